@@ -1,5 +1,7 @@
 #include "game/foundation/Utils.h"
 
+#include <algorithm>
+
 #include "game/kingdom/Constants.h"
 
 namespace {
@@ -42,7 +44,9 @@ std::string_view Trim(std::string_view s) {
 
 std::string_view Utils::CleanKey(std::string_view key, std::string& scratch) {
     std::string_view trimmed = Trim(key);
-    if (trimmed.find_first_of("\r\n") == std::string_view::npos) return trimmed;
+    // A plain loop: find_first_of searches the set once per character, and this runs for
+    // every condition cell of every event at every question.
+    if (std::none_of(trimmed.begin(), trimmed.end(), [](char c) { return c == '\r' || c == '\n'; })) return trimmed;
     scratch.clear();
     for (char c : trimmed)
         if (c != '\r' && c != '\n') scratch.push_back(c);
