@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -32,7 +34,9 @@ Result RunTool(const std::vector<std::string>& args) {
 class TextFolder {
 public:
     explicit TextFolder(const std::map<std::string, std::string>& files)
-        : root_(fs::path(testing::TempDir()) / "content_command") {
+        : root_(fs::path(testing::TempDir()) /
+                ("content_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                 std::to_string(getpid()))) {
         fs::remove_all(root_);
         fs::create_directories(root_ / "text");
         for (const auto& [name, text] : files) std::ofstream(root_ / "text" / name, std::ios::binary) << text;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "game/kingdom/TableText.h"
 
 namespace {
@@ -18,7 +20,8 @@ namespace fs = std::filesystem;
 // A copy of the fixture resources that one case may damage.
 class Resources {
 public:
-    explicit Resources(const std::string& name) : root_(fs::path(testing::TempDir()) / ("lint_" + name)) {
+    explicit Resources(const std::string& name)
+        : root_(fs::path(testing::TempDir()) / ("lint_" + name + "_" + std::to_string(getpid()))) {
         fs::remove_all(root_);
         fs::copy(fs::path(VELLMORA_FIXTURES_DIR) / "tables" / "resources", root_, fs::copy_options::recursive);
     }

@@ -4,13 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(TextAssetFolder, FindsAnAssetByNameWithOrWithoutExtension) {
-    fs::path root = fs::path(testing::TempDir()) / "text_assets";
+    fs::path root = fs::path(testing::TempDir()) / ("text_assets_" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "sub");
     for (const char* name : {"Table_vi.txt", "Table_vi.tsv", "Plain", "Places.tsv", "Places.tsv.txt", "Two.tsv.txt", "sub/Deep.tsv"})
