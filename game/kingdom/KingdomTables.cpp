@@ -12,12 +12,10 @@ std::string PerLanguage(std::string_view table, std::string_view language) {
 
 // The asset's text, or an empty table with an error line: the game keeps running on the
 // tables it has.
-std::string TextOf(const KingdomTables::TextResolver& resolve, const std::string& name, TableReport* report) {
+std::string TextOf(const KingdomTables::TextResolver& resolve, const std::string& name, TableReport& report) {
     std::optional<std::string> text = resolve ? resolve(name) : std::nullopt;
-    if (report) {
-        report->tableName = name;
-        report->found = text.has_value();
-    }
+    report.tableName = name;
+    report.found = text.has_value();
     if (!text) engine::Log::Error("Data table \"" + name + "\" not found; it is loaded empty");
     return text.value_or(std::string());
 }
@@ -40,23 +38,20 @@ std::string KingdomTables::VisitPlaceTableName() { return std::string(Constants:
 
 void KingdomTables::Load(std::string_view language, const TextResolver& resolve, LoadReport* report) {
     language_ = std::string(language);
-    auto part = [report](TableReport LoadReport::*member) { return report ? &(report->*member) : nullptr; };
+    LoadReport unused;
+    LoadReport& r = report ? *report : unused;
 
     std::string name = CharacterTableName(language);
-    characterDatas = TableLoader::LoadCharacters(TextOf(resolve, name, part(&LoadReport::characters)), name,
-                                                 part(&LoadReport::characters));
+    characterDatas = TableLoader::LoadCharacters(TextOf(resolve, name, r.characters), name, &r.characters);
     name = EventTableName(language);
-    allEvents = std::make_shared<const EventList>(TableLoader::LoadEvents(
-        TextOf(resolve, name, part(&LoadReport::events)), characterDatas, name, part(&LoadReport::events)));
+    allEvents = std::make_shared<const EventList>(
+        TableLoader::LoadEvents(TextOf(resolve, name, r.events), characterDatas, name, &r.events));
     name = SpecialEventTableName(language);
-    specialEvents = TableLoader::LoadSpecialEvents(TextOf(resolve, name, part(&LoadReport::specialEvents)), name,
-                                                   part(&LoadReport::specialEvents));
+    specialEvents = TableLoader::LoadSpecialEvents(TextOf(resolve, name, r.specialEvents), name, &r.specialEvents);
     name = VisitPlaceTableName();
-    visitPlaceDatas = TableLoader::LoadVisitPlaces(TextOf(resolve, name, part(&LoadReport::visitPlaces)), name,
-                                                   part(&LoadReport::visitPlaces));
+    visitPlaceDatas = TableLoader::LoadVisitPlaces(TextOf(resolve, name, r.visitPlaces), name, &r.visitPlaces);
     name = LocalizeTextTableName(language);
-    localizeTexts = TableLoader::LoadLocalizeTexts(TextOf(resolve, name, part(&LoadReport::localizeTexts)), name,
-                                                   part(&LoadReport::localizeTexts));
+    localizeTexts = TableLoader::LoadLocalizeTexts(TextOf(resolve, name, r.localizeTexts), name, &r.localizeTexts);
 }
 
 std::string KingdomTables::GetLocalizeText(std::string_view key) const {

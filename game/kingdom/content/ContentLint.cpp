@@ -94,7 +94,8 @@ private:
             out_.Error(file, problem.line, message + "; the game skips this line");
         }
         int crLines = 0;
-        for (std::string_view line : TableText::SplitLines(text_.Read(report.tableName).value_or("")))
+        const std::string text = text_.Read(report.tableName).value_or("");
+        for (std::string_view line : TableText::SplitLines(text))
             if (!line.empty() && line.back() == '\r') ++crLines;
         if (crLines > 0)
             out_.Warning(file, -1, std::to_string(crLines) +
