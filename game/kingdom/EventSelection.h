@@ -1,0 +1,58 @@
+#pragma once
+// The choice of the next question: scripted events first, then the challenge announcement,
+// the day's story attempt and a uniform draw among the events whose conditions hold, with a
+// short memory that keeps recent events away. Also the house order of the city. The game
+// screen owns one and forwards to it; everything it needs is handed in.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/kingdom/EventConditions.h"
+#include "game/kingdom/KingdomEvent.h"
+#include "game/kingdom/KingdomStat.h"
+#include "game/kingdom/KingdomTables.h"
+#include "game/kingdom/UserData.h"
+
+class EventSelection {
+public:
+    struct Needs {
+        std::function<UserData&()> userData;     // the saved root, which holds the pending challenge
+        std::function<KingdomStat&()> kingdom;   // the running kingdom
+        std::function<KingdomTables&()> tables;  // the loaded tables of the current language
+        std::function<void()> save;              // writes the whole save
+        std::function<int()> houseCount;         // houses of the city background
+        std::function<bool()> rewardedReady;     // may stay empty without an ad service
+    };
+
+    // How many recent events are kept away from the draw.
+    static constexpr std::size_t RECENT_HISTORY_SIZE = 31;
+
+    explicit EventSelection(Needs needs);
+
+    // Chooses and records the event of the coming question into `currentEvent`; leaves it
+    // absent when nothing can be asked.
+    void PrepareCurrentEvent();
+    std::shared_ptr<const KingdomEvent> GetKingdomEvent();
+    // Binds `kingdomEvents` to the tables' list and gives every event id a history entry.
+    void LoadAllEvents();
+    std::shared_ptr<const KingdomEvent> GetStoryEvent();
+    std::string GetNewStoryEventSeries();
+    void RandomHouseIndexIfNeeded();
+
+    std::shared_ptr<const KingdomTables::EventList> kingdomEvents;
+    // The event being asked; during a choice still the previous one. It keeps its list alive,
+    // so a language change between two questions cannot pull it away.
+    std::shared_ptr<const KingdomEvent> currentEvent;
+    bool storyEventHappenedToday = false;
+
+private:
+    EventConditions::Inputs ConditionInputs();
+    std::shared_ptr<const KingdomEvent> Shared(const KingdomEvent* event) const;
+    bool RecentlyAsked(const KingdomStat& kingdom, const std::string& eventId) const;
+
+    Needs needs_;
+    // Reused from choice to choice, so a choice allocates nothing of its own.
+    std::vector<const KingdomEvent*> candidates_;
+};

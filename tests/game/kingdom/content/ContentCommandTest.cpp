@@ -1,0 +1,121 @@
+#include "game/kingdom/content/ContentCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string FIXTURE = std::string(VELLMORA_FIXTURES_DIR) + "/tables/resources";
+
+struct Result {
+    int code;
+    std::string out, err;
+};
+
+Result RunTool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    int code = ContentCommand::Run(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// A resources folder with just the given text assets.
+class TextFolder {
+public:
+    explicit TextFolder(const std::map<std::string, std::string>& files)
+        : root_(fs::path(testing::TempDir()) /
+                ("content_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                 std::to_string(getpid()))) {
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "text");
+        for (const auto& [name, text] : files) std::ofstream(root_ / "text" / name, std::ios::binary) << text;
+    }
+    ~TextFolder() { fs::remove_all(root_); }
+    std::string Root() const { return root_.string(); }
+
+private:
+    fs::path root_;
+};
+
+TEST(ContentCommand, DumpPrintsTheRecordsUnderTheirNames) {
+    Result result = RunTool({"dump", FIXTURE, "--lang", "en"});
+    ASSERT_EQ(result.code, 0) << result.err;
+    nlohmann::ordered_json dump = nlohmann::ordered_json::parse(result.out);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : dump.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"log", "events", "characters", "specialEvents", "visitPlaces",
+                                              "localizeTexts"}));
+    EXPECT_EQ(dump["log"], nlohmann::ordered_json::array());
+    const auto& build = dump["events"][3];
+    EXPECT_EQ(build["eventId"], "XayNhaTho");
+    EXPECT_EQ(build["displayName"], "Builder Tu");
+    EXPECT_EQ(build["requireGold"], 50);
+    EXPECT_EQ(build["selectionYes"]["changeGold"], -50);
+    EXPECT_EQ(build["selectionYes"]["isYes"], true);
+    EXPECT_EQ(build["selectionNo"]["answer"], "");
+    EXPECT_EQ(dump["characters"][0]["titleName"], "King");
+    EXPECT_EQ(dump["specialEvents"][0]["eventName"], "Flood");
+    EXPECT_EQ(dump["specialEvents"][0]["occurDay"], 0);
+    EXPECT_EQ(dump["visitPlaces"][1]["codeName"], "Nui");
+    EXPECT_EQ(dump["localizeTexts"]["NoGold"], "Text NoGold");
+    EXPECT_EQ(dump["localizeTexts"].begin().key(), "NoPeople");  // table order
+}
+
+TEST(ContentCommand, DumpShowsWhatTheGameLoggedAndWhatStayedAbsent) {
+    TextFolder folder({{"Vellmora - Event2_vi.tsv", "h\nh\nDan\tGhost\tE1\t0\t_\t_\t_\t_\t_\t_\t0\t0\t0\t\tQ\tY\t1\t2\t3\tN\t"
+                                                   "4\t5\t6\t0\t\t\t\t\n"},
+                       {"Vellmora - EventSpecial_vi", "h\nh\n"},
+                       {"Vellmora - Visit Places.tsv", "h\nBien"},
+                       {"Vellmora - Localize Text_vi.tsv", "h\nbad\xFFkey\t\ttext"}});
+    Result result = RunTool({"dump", folder.Root()});
+    ASSERT_EQ(result.code, 0) << result.err;
+    nlohmann::ordered_json dump = nlohmann::ordered_json::parse(result.out);
+    EXPECT_EQ(dump["log"], (nlohmann::ordered_json{
+                               "Data table \"Vellmora - Character_vi\" not found; it is loaded empty",
+                               "character code Ghost not found in character datas",
+                               "Parse error at line 3 : Vellmora - Event2_vi: the line is empty (an event needs 28) "}));
+    EXPECT_EQ(dump["events"][0]["displayName"], nullptr);
+    EXPECT_EQ(dump["specialEvents"][0]["eventCode"], nullptr);  // the blank last line
+    EXPECT_EQ(dump["visitPlaces"][0]["name"], nullptr);
+    EXPECT_EQ(dump["localizeTexts"].begin().key(), "bad\xEF\xBF\xBDkey");  // shown, not fatal
+}
+
+TEST(ContentCommand, LintExitsOneOnErrorsOnly) {
+    Result clean = RunTool({"lint", FIXTURE});
+    EXPECT_EQ(clean.code, 0);
+    EXPECT_EQ(clean.out, "0 errors, 0 warnings\n");
+
+    TextFolder broken(std::map<std::string, std::string>{{"Vellmora - Event2_vi.tsv", "h\nh"}});
+    Result result = RunTool({"lint", broken.Root()});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.out.find("text/Vellmora - Character_vi: error: the table is missing"), std::string::npos);
+    EXPECT_NE(result.out.find("sprites/: warning: there is no sprites folder"), std::string::npos);
+}
+
+TEST(ContentCommand, ACommandLineThatMakesNoSenseShowsTheUsage) {
+    const std::vector<std::vector<std::string>> wrong = {
+        {}, {"lint"}, {"dump"}, {"show", FIXTURE}, {"dump", FIXTURE, "--lang"}, {"lint", FIXTURE, FIXTURE},
+        {"lint", FIXTURE, "--lang", "en"}};
+    for (const auto& args : wrong) {
+        Result result = RunTool(args);
+        EXPECT_EQ(result.code, 2) << ::testing::PrintToString(args);
+        EXPECT_NE(result.err.find("usage: vellmora-content"), std::string::npos);
+    }
+    EXPECT_EQ(RunTool({"--help"}).code, 0);
+    Result missing = RunTool({"lint", FIXTURE + "/nowhere"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(missing.err, "vellmora-content: " + FIXTURE + "/nowhere is not a folder\n");
+}
+
+}  // namespace
