@@ -109,7 +109,7 @@ Vietnamese: every vowel with its stacked tone marks and đ/Đ (checked against a
 
 `resources/sounds/`: `music.ogg` (a gentle modal tune on plucked strings, flute and drone, a
 seamless loop), `click.wav`, `typing.wav` (a soft loop of key taps, about 1 s), `coin.wav` (a
-jingling loop, about 1 s). Made by `tools/sound/make_sounds.sh` with sox; the same script makes
+jingling loop, about 1 s). Made by `tools/sound/make_sounds.py` with sox; the same script makes
 the same files every time.
 """
 
