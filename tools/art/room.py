@@ -113,7 +113,7 @@ def king_pose(name, pose):
 
 def room_night(c):
     """Indoors by night: darker and bluer, but kept warmer than the city by its torches."""
-    return P.mix(c, P.mix(P.night(c), "#2a2238", 0.25), 0.6)
+    return P.mix(P.mix(c, P.night(c), 0.45), "#3a2440", 0.28)
 
 
 def torch(s, x, y, night):
