@@ -160,6 +160,17 @@ NOTES = {
     "castle_mask": "plain rectangle; top edge at the mask's height",
     "coin": "the treasure pile; 40 resting places below",
     "throne_room_front": "foreground: fades when the city is shown whole",
+    "title_backdrop": "a world sprite at (0, 0) filling the screen behind the logo and the title buttons",
+    "title_logo": "the name lettered as paths under a crown",
+    "king_thinking": "the speech: behind the balcony rail, hand on chin, thought bubbles",
+    "king_talking": "the speech: arm raised, mouth open",
+    "crowd_happy": "cheering, confetti and hearts", "crowd_sad": "frowns, tears, rain clouds",
+    "crowd_question": "puzzled faces, question marks",
+    "kinh lup": "the magnifier (shop item)", "PetDragon": "a little dark dragon",
+    "AcQuy3": "a little devil with a trident",
+    "ui_bar_fill": "day bar fill (fill amount, left to right)", "ui_bar_fill_reward": "reward bar fill",
+    "ui_in_use": "shop: the pet in use", "ui_thought_bubble": "speech: the sentence being built",
+    "ui_word_bubble": "speech: background of one flying word",
 }
 
 
