@@ -52,7 +52,8 @@ std::string FixedPoint(float value, int decimals) {
     return digits;
 }
 
-// The integer part of a value below 1000, however far below.
+// The integer part of a value below 1000, however far below. Minus infinity has none; it
+// mirrors the top band.
 std::string Truncated(float value) {
     if (std::isinf(value)) return "-Infinity!";
     float whole = std::trunc(value);
