@@ -24,7 +24,9 @@ std::size_t WhiteSpaceAt(std::string_view s, std::size_t pos) {
     return 0;
 }
 
-std::string_view Trim(std::string_view s) {
+}  // namespace
+
+std::string_view Utils::Trim(std::string_view s) {
     while (std::size_t n = WhiteSpaceAt(s, 0)) s.remove_prefix(n);
     bool trimmed = true;
     while (trimmed && !s.empty()) {
@@ -39,8 +41,6 @@ std::string_view Trim(std::string_view s) {
     }
     return s;
 }
-
-}  // namespace
 
 std::string_view Utils::CleanKey(std::string_view key, std::string& scratch) {
     std::string_view trimmed = Trim(key);

@@ -29,6 +29,9 @@ struct Utils {
         return ValueMultiple(map ? &*map : nullptr, listKey, separator);
     }
 
+    // `text` without the white space (the Unicode White_Space set) at its ends.
+    static std::string_view Trim(std::string_view text);
+
     // A key as the history reads it: white space trimmed at both ends and every carriage
     // return and line feed removed. The result views `key` itself unless a line break sits
     // inside it; only then is `scratch` filled and viewed.
