@@ -6,7 +6,7 @@ namespace engine {
 
 class Advertising {
 public:
-    // Initialises the current provider once; `done` runs when it is ready (from the frame loop).
+    // Initialises the current provider; `done` runs when it is ready (from the frame loop).
     static void Initialize(std::function<void()> done = {});
     static bool initialized();
     static void Reset();

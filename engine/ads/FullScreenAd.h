@@ -29,6 +29,13 @@ public:
     Event<> OnAdClosed;
 
 protected:
+    // Callbacks that raise OnAdOpening and OnAdClosed (while this advert lives).
+    AdShowCallbacks CommonCallbacks();
+    // The advert as its own class inside a callback, or null once it is gone.
+    template <class T>
+    static std::function<std::shared_ptr<T>()> Self(const std::weak_ptr<FullScreenAd>& weak) {
+        return [weak] { return std::static_pointer_cast<T>(weak.lock()); };
+    }
     // Spends a loaded advert and has the provider show it; false when it is not loaded.
     bool ShowThrough(AdShowCallbacks callbacks);
     bool destroyed() const { return destroyed_; }

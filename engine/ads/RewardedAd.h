@@ -8,7 +8,7 @@ class RewardedAd : public FullScreenAd {
 public:
     explicit RewardedAd(std::string unitId) : FullScreenAd(AdFormat::Rewarded, std::move(unitId)) {}
 
-    // Reports OnAdFailedToShow (from the frame loop) unless loaded.
+    // Reports OnAdFailedToShow at once unless loaded.
     void Show();
 
     Event<const AdError&> OnAdFailedToShow;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ads/AdProvider.h"
+#include "engine/scene/FieldTable.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ struct SimulatedAdSettings {
     float fillRate = 1;
     float loadLatency = 0.5f;
     float showDuration = 2;
+    ENGINE_FIELDS(SimulatedAdSettings, fillRate, loadLatency, showDuration)
 
     // From the settings asset "SimulatedAds" (defaults for what it lacks, or without it).
     static SimulatedAdSettings FromResources();

@@ -12,7 +12,7 @@ public:
     static int height();
     static Rect safeArea();
 
-    // Changing the size makes the safe area the whole screen again, unless one was set.
+    // The safe area is the whole screen unless one was set.
     static void SetSize(int width, int height);
     static void SetSafeArea(Rect area);
     static void Reset();

@@ -23,6 +23,11 @@ public:
     Vector3 ScreenToWorldPoint(Vector2 screen) const;
     Vector2 WorldToScreenPoint(Vector3 world) const;
 
+    // Through the main camera, or a view 6 units wide centred on the origin when there is none.
+    static Rect MainViewRect();
+    static Vector3 ScreenToWorld(Vector2 screen);
+    static Vector2 WorldToScreen(Vector3 world);
+
     void OnEnable() override;
     void OnDisable() override;
 };

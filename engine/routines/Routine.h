@@ -37,6 +37,7 @@ public:
     struct promise_type {
         RoutineRecord* record = nullptr;        // the started routine this frame belongs to
         std::coroutine_handle<> continuation;   // the routine waiting for this one, if nested
+        bool failed = false;                    // threw: the whole routine ends
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

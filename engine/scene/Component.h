@@ -97,9 +97,10 @@ private:
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;
+    friend class Transform;
 
     GameObject* gameObject_ = nullptr;
-    const ComponentType* type_ = nullptr;
+    mutable const ComponentType* type_ = nullptr;  // looked up on first use when null
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
@@ -107,7 +108,9 @@ private:
     bool startQueued_ = false;
     bool wantsUpdate_ = true;
     bool destroying_ = false;
+    bool isTransform_ = false;
     int routineCount_ = 0;
+    int updateIndex_ = -1;  // place in the Update list, -1 when not in it
 };
 
 }  // namespace engine

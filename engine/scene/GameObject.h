@@ -95,9 +95,11 @@ private:
     friend class RectTransform;
 
     GameObject(std::string name, TransformKind kind);
+    RectTransform* AddRectTransform();
     static std::unique_ptr<GameObject> MakeDetached(std::string name, TransformKind kind);
-    void ReplaceTransform(std::unique_ptr<Transform> transform);
     void UpdateActiveInHierarchy();
+    // The list this object stands in (its parent's children or its scene's roots), or null.
+    std::vector<GameObject*>* siblings() const;
 
     std::string name_;
     bool activeSelf_ = true;
@@ -172,8 +174,6 @@ T* Component::AddComponent() const { return gameObject_->AddComponent<T>(); }
 
 }  // namespace engine
 
-#include "engine/scene/RectTransform.h"
-
 namespace engine {
 
 // The registered class of a C++ type, or null (defined with the registry).
@@ -183,11 +183,7 @@ template <class T>
 T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     if constexpr (std::is_same_v<T, RectTransform>) {
-        if (RectTransform* rect = rectTransform()) return rect;
-        auto rect = std::make_unique<RectTransform>();
-        RectTransform* raw = rect.get();
-        ReplaceTransform(std::move(rect));
-        return raw;
+        return AddRectTransform();
     } else {
         static_assert(!std::is_base_of_v<Transform, T>, "every object already has its Transform");
         return static_cast<T*>(Attach(std::make_unique<T>(), FindComponentType(typeid(T))));
@@ -228,3 +224,6 @@ std::string AssignRef(Ref<T>& slot, Object* target) {
 }
 
 }  // namespace engine
+
+// Every object has a transform; reaching it should need no further include.
+#include "engine/scene/Transform.h"

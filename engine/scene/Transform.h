@@ -21,7 +21,7 @@ struct Affine2D {
 
 class Transform : public Component {
 public:
-    Transform() = default;
+    Transform() { isTransform_ = true; }
 
     virtual Vector3 localPosition() const { return localPosition_; }
     virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }

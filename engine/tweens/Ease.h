@@ -1,9 +1,10 @@
 #pragma once
 // Easing curves: each a small pure function from progress t in [0, 1] to eased progress
 // (0 at t = 0 and 1 at t = 1; Back and Elastic overshoot in between). Back uses the standard
-// overshoot 1.70158 unless a tween sets its own; Elastic takes an amplitude and a period; the
-// Flash family alternates between start and end `flashes` times (1 by default, so a plain
-// Flash is a straight sweep), with In/Out weighting the flashes towards the start or the end.
+// overshoot 1.70158 unless a tween sets its own; Elastic takes an amplitude (1) and a period
+// (0.3). Flash sweeps from start to end and back `flashes` times in all (1 by default, so a
+// plain Flash is a straight sweep; an even count ends back at the start); InFlash, OutFlash and
+// InOutFlash spread the sweeps along the quadratic curve of the same name.
 #include "engine/scene/EnumNames.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ inline constexpr float DEFAULT_BACK_OVERSHOOT = 1.70158f;
 
 struct EaseParameters {
     float overshootOrAmplitude;  // Back: overshoot; Elastic: amplitude; Flash: number of flashes
-    float period;                // Elastic: period; Flash: weighting of the flashes
+    float period;                // Elastic: period
 };
 
 // The defaults of a curve (what a tween uses unless it sets its own).

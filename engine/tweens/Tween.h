@@ -5,8 +5,8 @@
 //
 // A handle outlives its tween harmlessly: once the tween has ended (completed or killed) every
 // call does nothing and the queries answer as for an ended tween.
-#include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/routines/Waits.h"
 #include "engine/tweens/Ease.h"
@@ -63,11 +63,11 @@ public:
 
 private:
     friend class Tweens;
-    Tween(TweenRecord* record, std::uint64_t serial) : record_(record), serial_(serial) {}
+    explicit Tween(std::shared_ptr<TweenRecord> record) : record_(std::move(record)) {}
+    // The record while the tween has not ended, else null.
     TweenRecord* Live() const;
 
-    TweenRecord* record_ = nullptr;
-    std::uint64_t serial_ = 0;
+    std::shared_ptr<TweenRecord> record_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // completion callback, say) start with the next frame. A zero duration jumps to the end at the
 // first tick. Start values are taken when the tween starts, after its delay.
 #include <functional>
+#include <memory>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -67,6 +68,11 @@ public:
     // Engine use: one frame's tween step, and dropping everything (tests, shutdown).
     static void Tick(float deltaTime);
     static void Reset();
+
+private:
+    friend class Tween;
+    static void KillRecord(TweenRecord* record, bool complete);
+    static Tween Add(std::shared_ptr<TweenRecord> record);
 };
 
 }  // namespace engine

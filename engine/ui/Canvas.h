@@ -4,6 +4,8 @@
 // one canvas unit is (view width / 1080) world units, so with the usual 6-unit-wide view a
 // canvas unit is 6/1080 world units. Canvases draw over the world sprites in order of
 // sortingOrder, then of the scene tree; later ones are on top.
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -34,8 +36,12 @@ public:
     // The canvas an interface object belongs to (the nearest above or on it), or null.
     static Canvas* Of(const GameObject& object);
 
+    // The enabled canvases on active objects, in the order they were enabled.
+    static const std::vector<Canvas*>& enabledCanvases();
+
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

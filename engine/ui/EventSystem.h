@@ -25,10 +25,12 @@ public:
 
     static void PointerDown(Vector2 screenPosition);
     static void PointerUp(Vector2 screenPosition);
+    static void PointerMove(Vector2 screenPosition);
 
-    // The handler of the last click, and the one pressed now (null when none).
+    // The handler of the last click, the one pressed now and the one hovered (null when none).
     static Component* lastClicked();
     static Component* pressed();
+    static Component* hovered();
     static void Reset();
 };
 

@@ -17,6 +17,9 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     // Released over the handler that was pressed.
     virtual void OnPointerClick(const PointerEvent&) {}
+    // The pointer moved onto / off this handler (mouse hover; touches do not hover).
+    virtual void OnPointerEnter(const PointerEvent&) {}
+    virtual void OnPointerExit(const PointerEvent&) {}
 };
 
 }  // namespace engine

@@ -29,10 +29,13 @@ public:
     void Awake() override;
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
+    void OnPointerEnter(const PointerEvent&) override { hovered_ = true; }
+    void OnPointerExit(const PointerEvent&) override { hovered_ = false; }
     void OnDisable() override;
 
 protected:
     bool pressed_ = false;
+    bool hovered_ = false;
 };
 
 }  // namespace engine

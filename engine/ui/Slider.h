@@ -2,12 +2,11 @@
 // A value between minValue and maxValue. The fill rectangle, when set, spans the filled part
 // (its right anchor follows the value), and the handle rectangle sits at the value.
 #include "engine/scene/Event.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
-
-class RectTransform;
 
 class Slider : public Selectable {
 public:
