@@ -129,13 +129,14 @@ public:
     }
 };
 
+// Kept by file, so every name of one file (with or without its extension) gives one asset.
 template <class Handle, class Make>
 Handle Cached(std::unordered_map<std::string, Handle>& cache, ResourceKind kind, std::string_view name, Make make) {
-    if (auto it = cache.find(Key(name)); it != cache.end()) return it->second;
     const fs::path file = Locate(kind, name);
     if (file.empty()) return nullptr;
+    if (auto it = cache.find(file.string()); it != cache.end()) return it->second;
     Handle made = make(file);
-    if (made) cache.emplace(Key(name), made);
+    if (made) cache.emplace(file.string(), made);
     return made;
 }
 
@@ -162,13 +163,13 @@ const fs::path& Resources::Folder() {
 }
 
 TextAsset Resources::LoadText(std::string_view name) {
-    return Cached(State().texts, ResourceKind::Text, name, [name](const fs::path& file) -> TextAsset {
+    return Cached(State().texts, ResourceKind::Text, name, [](const fs::path& file) -> TextAsset {
         std::optional<std::string> text = ReadWholeFile(file);
         if (!text) {
             Log::Error("Cannot read the text asset " + Relative(file));
             return nullptr;
         }
-        return std::make_shared<const TextAssetData>(TextAssetData{std::string(name), file, std::move(*text)});
+        return std::make_shared<const TextAssetData>(TextAssetData{file.stem().string(), file, std::move(*text)});
     });
 }
 
@@ -200,10 +201,6 @@ Font Resources::LoadFont(std::string_view name) {
 Template Resources::LoadTemplate(std::string_view name) {
     ResourceState& s = State();
     if (auto it = s.templates.find(Key(name)); it != s.templates.end()) return it->second;
-    if (s.templatesLoading.contains(Key(name))) {
-        Log::Error("Template \"" + std::string(name) + "\" contains itself");
-        return nullptr;
-    }
     const fs::path file = Locate(ResourceKind::Template, name);
     if (file.empty()) return nullptr;
     std::optional<Json> doc = ParseJsonFile(file);
@@ -239,6 +236,8 @@ fs::path Resources::PathOf(ResourceKind kind, std::string_view name) {
     auto it = index.find(name);
     return it == index.end() ? fs::path() : it->second;
 }
+
+bool Resources::IsTemplateLoading(std::string_view name) { return State().templatesLoading.contains(Key(name)); }
 
 void Resources::AddTemplate(Template made) {
     if (made) State().templates[made->name()] = std::move(made);

@@ -9,7 +9,8 @@
 //   settings/   settings assets (.json), by file stem ("Korvane UISettings")
 //   scenes/     scene files and the build list (see SceneManager)
 // A missing resource gives one warning line and none; a malformed one one error line and none.
-// Loaded resources are kept, so asking again is cheap and gives the same object.
+// Loaded resources are kept, so asking again is cheap and gives the same object. Each folder
+// is listed once, at its first use: files added later are seen after SetFolder or ClearCache.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -51,6 +52,8 @@ public:
     // The file behind a name, or empty.
     static std::filesystem::path PathOf(ResourceKind kind, std::string_view name);
 
+    // Whether a template is being loaded right now (one that names itself cannot be built).
+    static bool IsTemplateLoading(std::string_view name);
     // Templates built in code or by tests, found by LoadTemplate like files.
     static void AddTemplate(Template made);
     static void ClearCache();

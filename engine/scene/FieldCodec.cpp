@@ -166,6 +166,8 @@ Json FieldCodec<TextAsset>::Write(const TextAsset& value, WriteContext&) { retur
 
 std::string_view FieldCodec<Template>::TypeName() { return "template"; }
 bool FieldCodec<Template>::Read(const Json& value, Template& out, ReadContext& context) {
+    if (value.is_string() && Resources::IsTemplateLoading(value.get_ref<const std::string&>()))
+        return context.Fail("template " + value.dump() + " contains itself");
     return ReadResource(value, out, context, "a template", Resources::LoadTemplate);
 }
 Json FieldCodec<Template>::Write(const Template& value, WriteContext&) {

@@ -9,6 +9,11 @@
 
 namespace engine {
 
+void LifelineHandle::Release() {
+    if (life_ && --life_->refs == 0) delete life_;
+    life_ = nullptr;
+}
+
 Object::~Object() {
     life_->alive = false;
     if (--life_->refs == 0) delete life_;

@@ -33,10 +33,7 @@ public:
     }
 
 private:
-    void Release() {
-        if (life_ && --life_->refs == 0) delete life_;
-        life_ = nullptr;
-    }
+    void Release();  // out of line: frees the lifeline with its last holder
     Lifeline* life_ = nullptr;
 };
 

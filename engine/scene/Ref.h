@@ -40,10 +40,9 @@ public:
 
     void reset() { *this = Ref(); }
 
+    // Against a pointer or nullptr, the conversion above compares.
     template <class U>
     bool operator==(const Ref<U>& o) const { return get() == o.get(); }
-    bool operator==(const T* p) const { return get() == p; }
-    bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
     T* target_ = nullptr;
