@@ -38,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Curves, EaseSamples,
                                            Sample{Ease::InSine, 0.5f, 0.29289f}, Sample{Ease::OutBounce, 0.5f, 0.765625f},
                                            // Back with s = 1.70158: the overshoot peaks near 1.1 at t ~ 0.57
                                            Sample{Ease::OutBack, 0.5f, 1.0876975f},
-                                           Sample{Ease::InBack, 0.5f, -0.0876975f}));
+                                           Sample{Ease::InBack, 0.5f, -0.0876975f}),
+                         [](const ::testing::TestParamInfo<Sample>& info) {
+                             return std::string(EnumToName(info.param.ease)) + std::to_string(info.index);
+                         });
 
 TEST(Ease, BackOvershootsAndUndershootsByTheStandardAmount) {
     float outPeak = 0, inDip = 0;

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkupStrip,
                                            StripCase{"<size=abc>x", "<size=abc>x"},
                                            StripCase{"stray </b>close", "stray close"},
                                            StripCase{"<color=#3d7f46aa>+10", "+10"},
-                                           StripCase{"unclosed <b", "unclosed <b"}, StripCase{"", ""}));
+                                           StripCase{"unclosed <b", "unclosed <b"}, StripCase{"", ""}),
+                         [](const ::testing::TestParamInfo<StripCase>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
