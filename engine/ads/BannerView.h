@@ -1,5 +1,6 @@
 #pragma once
-// A banner of a size at the top or bottom of the screen; it shows once loaded.
+// A banner of a size at the top or bottom of the screen; it shows once loaded. Make it with
+// std::make_shared, as the adverts.
 #include <memory>
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What interstitial and rewarded adverts share: one advert for a unit, loaded once and shown
 // once (a shown advert is spent; make and load a new one for the next show). Events arrive
-// from the frame loop.
+// from the frame loop. Make adverts with std::make_shared: a request holds on to them weakly.
 #include <memory>
 #include <string>
 

@@ -68,6 +68,7 @@ void Application::RunFrame() {
     RoutineScheduler::ResumeEndOfFrame();
     world.ProcessDestroyQueue();
     SceneManager::ProcessPendingLoad();
+    world.ProcessDestroyQueue();  // what the new scene's Awake destroyed goes before it can start
     AudioBackend::Current().Update(dt);
     backend_->Present();
 }

@@ -9,7 +9,7 @@
 //   6. tweens advance
 //   7. routines waiting for the end of the frame resume
 //   8. deferred destruction
-//   9. a scene load asked for during the frame
+//   9. a scene load asked for during the frame (and what its Awake hooks destroyed)
 //  10. the backend draws the frame
 #include <memory>
 

@@ -47,6 +47,11 @@ int IndexOf(std::string_view name) {
 }
 
 bool Load(const std::string& name, int buildIndex) {
+    if (!Resources::Exists(ResourceKind::Scene, name)) {
+        Log::Error("Cannot load the scene \"" + name + "\": there is no scenes/" + name + ".json in " +
+                   Resources::Folder().string());
+        return false;
+    }
     std::optional<Json> doc = Resources::LoadJson(ResourceKind::Scene, name);
     if (!doc) return false;
     const std::string file = "scenes/" + name + ".json";

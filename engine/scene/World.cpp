@@ -155,6 +155,14 @@ void World::Untrack(Component& c) {
     c.updateIndex_ = -1;
 }
 
+// Destroyed but not yet gone: such components start no more.
+bool World::Doomed(const Component& c) {
+    if (c.destroying_) return true;
+    for (const GameObject* o = &c.gameObject(); o; o = o->parent())
+        if (o->destroying_) return true;
+    return false;
+}
+
 void World::RunStarts() {
     // Components enabled by a Start start in this same sweep.
     while (!startQueue_.empty()) {
@@ -164,7 +172,7 @@ void World::RunStarts() {
             Component* c = ref.get();
             if (!c) continue;
             c->startQueued_ = false;
-            if (c->started_ || !c->isActiveAndEnabled()) continue;  // queued again at its next OnEnable
+            if (c->started_ || !c->isActiveAndEnabled() || Doomed(*c)) continue;  // queued again at its next OnEnable
             c->started_ = true;
             c->Start();
         }

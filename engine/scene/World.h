@@ -62,6 +62,7 @@ private:
     World();
     void Deliver(Component& component);
     void Compact();
+    static bool Doomed(const Component& component);
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> kept_;

@@ -85,6 +85,22 @@ TEST_F(Scenes, ALoadAskedForInAFrameHappensAtItsEndAndKeptObjectsSurvive) {
     EXPECT_EQ(FindObjectOfType<Recorder>()->label, "a");  // the active scene comes first
 }
 
+// A second copy of a one-of-a-kind object removes itself when it wakes.
+struct SelfDestroyer : Component {
+    void Awake() override { Destroy(&gameObject()); }
+};
+ENGINE_REGISTER_COMPONENT(SelfDestroyer)
+
+TEST_F(Scenes, AnObjectThatDestroysItselfOnWakingNeverStarts) {
+    files.Write("scenes/Duplicate.json",
+                R"({"objects": [{"name": "dup", "components": {"SelfDestroyer": {}, "Recorder": {"label": "dup"}}}]})");
+    Resources::ClearCache();
+    SceneManager::LoadScene("Duplicate");
+    driver.Step(2);
+    EXPECT_EQ(Take(), (Lines{"dup.Awake", "dup.OnEnable", "dup.OnDisable", "dup.OnDestroy"}));
+    EXPECT_EQ(FindGameObject("dup"), nullptr);
+}
+
 TEST_F(Scenes, AnUnknownSceneLeavesTheCurrentOne) {
     ASSERT_TRUE(SceneManager::LoadSceneNow("First"));
     LogCapture log;
@@ -93,7 +109,8 @@ TEST_F(Scenes, AnUnknownSceneLeavesTheCurrentOne) {
     SceneManager::LoadScene("Nowhere");
     driver.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "First");
-    EXPECT_TRUE(log.HasPart("\"Nowhere\" not found"));
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_TRUE(log.Errors()[1].starts_with("Cannot load the scene \"Nowhere\": there is no scenes/Nowhere.json"));
 }
 
 }  // namespace
