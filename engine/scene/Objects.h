@@ -13,8 +13,10 @@ namespace engine {
 // Copies of a template or of a live object. The copy bears the source's name and keeps its
 // active state; references inside the copied tree point into the copy, references to objects
 // outside it stay as they are. Without a position the copy keeps the source's local placement
-// under `parent` (or in the world when there is none); with one, it is put at that world
-// position. Null (with an error line) when the template cannot be built.
+// under `parent` (a template at the root keeps its own placement in the world; a live object
+// copied to the root stands where the source stands); with one, it is put at that world
+// position. The copy's hooks run once it is placed. Null (with an error line) when the
+// template cannot be built.
 GameObject* Instantiate(const Template& source, GameObject* parent = nullptr);
 GameObject* Instantiate(const Template& source, Vector3 position, GameObject* parent = nullptr);
 GameObject* Instantiate(const Template& source, Vector3 position, float rotation, GameObject* parent = nullptr);
