@@ -5,7 +5,7 @@
 
 namespace {
 
-struct FlagSpec {
+struct FlagRow {
     const char* name;
     const char* argument;  // null for a flag without a value
     const char* help;
@@ -18,8 +18,8 @@ bool ParseNumber(const std::string& text, Number& out) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-const std::vector<FlagSpec>& Specs() {
-    static const std::vector<FlagSpec> specs = {
+const std::vector<FlagRow>& Rows() {
+    static const std::vector<FlagRow> rows = {
         {"--help", nullptr, "list the flags", [](Flags& f, const std::string&) { return f.help = true; }},
         {"--headless", nullptr, "no window and no sound; the clock runs in fixed 1/60 s steps",
          [](Flags& f, const std::string&) { return f.headless = true; }},
@@ -48,7 +48,7 @@ const std::vector<FlagSpec>& Specs() {
              return true;
          }},
     };
-    return specs;
+    return rows;
 }
 
 }  // namespace
@@ -57,23 +57,23 @@ std::optional<Flags> ParseFlags(const std::vector<std::string>& arguments, std::
     Flags flags;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const FlagSpec* spec = nullptr;
-        for (const FlagSpec& s : Specs())
-            if (argument == s.name) spec = &s;
-        if (!spec) {
+        const FlagRow* row = nullptr;
+        for (const FlagRow& s : Rows())
+            if (argument == s.name) row = &s;
+        if (!row) {
             error = "unknown flag " + argument;
             return std::nullopt;
         }
         std::string value;
-        if (spec->argument) {
+        if (row->argument) {
             if (i + 1 >= arguments.size()) {
-                error = argument + " needs " + spec->argument;
+                error = argument + " needs " + row->argument;
                 return std::nullopt;
             }
             value = arguments[++i];
         }
-        if (!spec->apply(flags, value)) {
-            error = argument + ": \"" + value + "\" is not a valid " + spec->argument;
+        if (!row->apply(flags, value)) {
+            error = argument + ": \"" + value + "\" is not a valid " + row->argument;
             return std::nullopt;
         }
     }
@@ -82,7 +82,7 @@ std::optional<Flags> ParseFlags(const std::vector<std::string>& arguments, std::
 
 std::string FlagsHelp() {
     std::string text = "usage: vellmora [flags]\n\n";
-    for (const FlagSpec& s : Specs()) {
+    for (const FlagRow& s : Rows()) {
         std::string left = std::string("  ") + s.name + (s.argument ? std::string(" ") + s.argument : "");
         left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
         text += left + s.help + "\n";

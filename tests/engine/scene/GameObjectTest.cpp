@@ -41,15 +41,15 @@ TEST_F(GameObjects, ChildrenKeepTheirOrderAndSiblingIndexMovesThem) {
 }
 
 TEST_F(GameObjects, FindWalksPathsThroughInactiveChildren) {
-    GameObject* root = GameObject::Create("root");
+    GameObject* root = GameObject::Create("hall");
     GameObject* box = GameObject::Create("box", root);
     box->SetActive(false);
     GameObject* label = GameObject::Create("label", box);
     EXPECT_EQ(root->Find("box/label"), label);
     EXPECT_EQ(root->Find("label"), nullptr);  // grandchildren need the path
     EXPECT_EQ(root->Find(""), root);
-    EXPECT_EQ(label->Path(), "/root/box/label");
-    EXPECT_EQ(FindByPath("/root/box/label"), label);
+    EXPECT_EQ(label->Path(), "/hall/box/label");
+    EXPECT_EQ(FindByPath("/hall/box/label"), label);
     EXPECT_EQ(FindGameObject("label"), nullptr);  // global find sees active objects only
     box->SetActive(true);
     EXPECT_EQ(FindGameObject("label"), label);

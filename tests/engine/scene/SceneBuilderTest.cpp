@@ -35,18 +35,18 @@ protected:
 
 TEST_F(SceneFiles, EveryFieldKindIsReadFromTheFile) {
     files.Write("scenes/All.json", R"({"objects": [
-      {"name": "root", "position": [1, 2], "rotation": 45, "scale": 2,
+      {"name": "hall", "position": [1, 2], "rotation": 45, "scale": 2,
        "components": {"Everything": {
           "count": 7, "speed": 1.5, "flag": true, "title": "Vua", "mood": "Angry",
           "size": [3, 4], "where": [5, 6], "tint": "#ff000080", "icon": "ball", "prefab": "Star",
-          "buddy": "friend", "anchor": "/root/friend", "renderer": "friend",
+          "buddy": "friend", "anchor": "/hall/friend", "renderer": "friend",
           "crowd": ["friend", ".", null], "offers": [{"amount": 5, "kind": "gold"}, {}],
           "poked": [{"target": ".", "call": "Everything.PokeBy", "arg": 3},
                     {"target": "friend", "call": "GameObject.SetActive", "arg": false}]}},
        "children": [{"name": "friend", "components": {"SpriteRenderer": {"sortingOrder": -250, "color": [0, 1, 0]}}}]}
     ]})");
     ASSERT_TRUE(SceneManager::LoadSceneNow("All"));
-    GameObject* root = FindByPath("/root");
+    GameObject* root = FindByPath("/hall");
     ASSERT_NE(root, nullptr);
     auto* e = root->GetComponent<Everything>();
     GameObject* buddy = root->Find("friend");
