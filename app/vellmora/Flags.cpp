@@ -1,0 +1,91 @@
+#include "Flags.h"
+
+#include <charconv>
+#include <functional>
+
+namespace {
+
+struct FlagRow {
+    const char* name;
+    const char* argument;  // null for a flag without a value
+    const char* help;
+    std::function<bool(Flags&, const std::string& value)> apply;  // false: the value is not valid
+};
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+const std::vector<FlagRow>& Rows() {
+    static const std::vector<FlagRow> rows = {
+        {"--help", nullptr, "list the flags", [](Flags& f, const std::string&) { return f.help = true; }},
+        {"--headless", nullptr, "no window and no sound; the clock runs in fixed 1/60 s steps",
+         [](Flags& f, const std::string&) { return f.headless = true; }},
+        {"--quit-after", "SECONDS", "quit with exit code 0 after this much game time",
+         [](Flags& f, const std::string& v) {
+             double seconds = 0;
+             if (!ParseNumber(v, seconds) || seconds < 0) return false;
+             f.quitAfter = seconds;
+             return true;
+         }},
+        {"--data-dir", "DIR", "keep the save and the settings in DIR",
+         [](Flags& f, const std::string& v) {
+             f.dataDir = v;
+             return !v.empty();
+         }},
+        {"--resources", "DIR", "read the game's resources from DIR",
+         [](Flags& f, const std::string& v) {
+             f.resources = v;
+             return !v.empty();
+         }},
+        {"--seed", "N", "seed the random generator with N (a game replays exactly)",
+         [](Flags& f, const std::string& v) {
+             std::uint64_t seed = 0;
+             if (!ParseNumber(v, seed)) return false;
+             f.seed = seed;
+             return true;
+         }},
+    };
+    return rows;
+}
+
+}  // namespace
+
+std::optional<Flags> ParseFlags(const std::vector<std::string>& arguments, std::string& error) {
+    Flags flags;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const FlagRow* row = nullptr;
+        for (const FlagRow& s : Rows())
+            if (argument == s.name) row = &s;
+        if (!row) {
+            error = "unknown flag " + argument;
+            return std::nullopt;
+        }
+        std::string value;
+        if (row->argument) {
+            if (i + 1 >= arguments.size()) {
+                error = argument + " needs " + row->argument;
+                return std::nullopt;
+            }
+            value = arguments[++i];
+        }
+        if (!row->apply(flags, value)) {
+            error = argument + ": \"" + value + "\" is not a valid " + row->argument;
+            return std::nullopt;
+        }
+    }
+    return flags;
+}
+
+std::string FlagsHelp() {
+    std::string text = "usage: vellmora [flags]\n\n";
+    for (const FlagRow& s : Rows()) {
+        std::string left = std::string("  ") + s.name + (s.argument ? std::string(" ") + s.argument : "");
+        left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+        text += left + s.help + "\n";
+    }
+    return text;
+}

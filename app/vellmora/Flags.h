@@ -1,0 +1,21 @@
+#pragma once
+// The command line of the game. Each flag is one row of the table in Flags.cpp; add a row (and
+// a member here) for a new flag.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Flags {
+    bool help = false;
+    bool headless = false;
+    std::optional<double> quitAfter;  // seconds of game time
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> resources;
+    std::optional<std::uint64_t> seed;
+};
+
+// The flags, or none with `error` saying what is wrong.
+std::optional<Flags> ParseFlags(const std::vector<std::string>& arguments, std::string& error);
+std::string FlagsHelp();

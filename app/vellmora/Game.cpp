@@ -1,0 +1,54 @@
+#include "Game.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "Backend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+
+namespace {
+
+constexpr int LOADING_SCENE_INDEX = 0;
+
+// An installed game carries its resources beside the program; a build uses the source tree's.
+void ChooseResources(const Flags& flags) {
+    if (flags.resources) {
+        engine::Resources::SetFolder(*flags.resources);
+        return;
+    }
+    std::error_code error;
+    const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "resources";
+    if (!error && std::filesystem::is_directory(beside / "scenes", error)) engine::Resources::SetFolder(beside);
+}
+
+}  // namespace
+
+int RunGame(const Flags& flags) {
+    ChooseResources(flags);
+    if (flags.dataDir) engine::DataFolder::Set(*flags.dataDir);
+    const auto seed = flags.seed ? *flags.seed
+                                 : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    engine::Random::Seed(seed);
+    engine::Preferences::Load();
+
+    auto application = std::make_unique<engine::Application>(CreateBackend(flags));
+    if (!application->Start()) {
+        std::fprintf(stderr, "The window cannot be opened: running headless.\n");
+        application = std::make_unique<engine::Application>(std::make_unique<engine::HeadlessBackend>());
+        application->Start();
+    }
+    if (!engine::SceneManager::LoadSceneNow(LOADING_SCENE_INDEX)) {
+        engine::Log::Error("The loading scene cannot be opened; check the resources folder " +
+                           engine::Resources::Folder().string());
+        return 1;
+    }
+    return application->Run(flags.quitAfter.value_or(-1));
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Per-frame input queries. Events queued before a frame are applied at its start, in order:
+// key and pointer state change, pointer presses and releases go through the hit test to the
+// interface (button clicks run then), and the "down"/"up" queries answer true for that frame.
+// The back key (Android back, Escape on desktop) reads as Key::Escape.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/Key.h"
+
+namespace engine {
+
+class Input {
+public:
+    static bool GetKey(Key key);
+    static bool GetKeyDown(Key key);
+    static bool GetKeyUp(Key key);
+    static bool BackKeyDown() { return GetKeyDown(Key::Escape); }
+
+    // The main pointer (mouse button or first finger).
+    static bool GetPointer();
+    static bool GetPointerDown();
+    static bool GetPointerUp();
+    static Vector2 pointerPosition();
+
+    // Adds an event for the next frame (backends, the headless driver, tests).
+    static void Queue(const InputEvent& event);
+    // Whether a Quit event arrived (the window was closed).
+    static bool quitRequested();
+
+    // Engine use: applies the queued events at the start of a frame; clears everything.
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace engine

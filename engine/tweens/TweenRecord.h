@@ -1,0 +1,42 @@
+#pragma once
+// Engine internals: the state of one tween.
+#include <functional>
+
+#include "engine/scene/Ref.h"
+#include "engine/tweens/Ease.h"
+#include "engine/tweens/Tween.h"
+
+namespace engine {
+
+struct TweenRecord {
+    // Settings.
+    float duration = 0;
+    float delay = 0;
+    Ease ease = DEFAULT_EASE;
+    EaseParameters easeParameters = DefaultEaseParameters(DEFAULT_EASE);
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    bool relative = false;
+    bool hasTarget = false;
+    Ref<Object> target;
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
+
+    // The tweened value: `capture` takes the start (and end) value when the tween starts;
+    // `apply` sets the value for an eased progress within cycle `cycle`.
+    std::function<void(bool relative)> capture;
+    std::function<void(float eased, int cycle)> apply;
+
+    // Progress.
+    double delayElapsed = 0;
+    double elapsed = 0;
+    int completedLoops = 0;
+    bool started = false;
+    bool paused = false;
+    bool killed = false;
+    bool completed = false;
+
+    bool ended() const { return killed || completed; }
+    bool targetLost() const { return hasTarget && !target; }
+};
+
+}  // namespace engine
