@@ -1,0 +1,38 @@
+#pragma once
+// A bounded cursor over untrusted bytes. Reads past the end or malformed values put it in a
+// failed state holding the first error (later reads give zeros), so callers check once per
+// record instead of after every field.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine::nrbf {
+
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+
+    std::size_t Offset() const { return offset_; }
+    std::size_t Remaining() const { return bytes_.size() - offset_; }
+    bool Failed() const { return !error_.empty(); }
+    const std::string& Error() const { return error_; }
+    // Records the first failure, with the position where it was found.
+    void Fail(std::string_view message);
+
+    std::uint8_t Byte();
+    std::int32_t Int32();
+    // A little-endian value of 1 to 8 bytes.
+    std::uint64_t Raw(int size);
+    // A length-prefixed UTF-8 string: a 7-bit length of at most 5 bytes, then the bytes.
+    std::string_view String();
+
+private:
+    bool Need(std::size_t count);
+
+    std::string_view bytes_;
+    std::size_t offset_ = 0;
+    std::string error_;
+};
+
+}  // namespace engine::nrbf
