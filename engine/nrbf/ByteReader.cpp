@@ -4,9 +4,9 @@
 
 namespace engine::nrbf {
 
-void ByteReader::Fail(std::string_view message) {
+void ByteReader::FailAt(std::size_t offset, std::string_view message) {
     if (Failed()) return;
-    error_ = "at byte " + std::to_string(offset_) + ": " + std::string(message);
+    error_ = "at byte " + std::to_string(offset) + ": " + std::string(message);
 }
 
 bool ByteReader::Need(std::size_t count) {

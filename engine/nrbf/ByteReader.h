@@ -17,8 +17,12 @@ public:
     std::size_t Remaining() const { return bytes_.size() - offset_; }
     bool Failed() const { return !error_.empty(); }
     const std::string& Error() const { return error_; }
-    // Records the first failure, with the position where it was found.
-    void Fail(std::string_view message);
+    // Marks where the record being read starts; failures name that position.
+    void Mark() { mark_ = offset_; }
+    std::size_t MarkedOffset() const { return mark_; }
+    // Records the first failure, with the position of the marked record (or the one given).
+    void Fail(std::string_view message) { FailAt(mark_, message); }
+    void FailAt(std::size_t offset, std::string_view message);
 
     std::uint8_t Byte();
     std::int32_t Int32();
@@ -32,6 +36,7 @@ private:
 
     std::string_view bytes_;
     std::size_t offset_ = 0;
+    std::size_t mark_ = 0;
     std::string error_;
 };
 

@@ -25,6 +25,7 @@ struct PendingReference {
     std::uint32_t valueIndex;
     std::int32_t id;
     NodeId owner;
+    std::size_t offset;  // of the reference record, for the message
 };
 
 bool IsAllowedPrimitive(std::uint8_t type) { return PrimitiveSize(static_cast<PrimitiveType>(type)) > 0; }
@@ -84,6 +85,7 @@ private:
         MemberType type = SlotType(frame.node, frame.next);
         std::uint32_t valueIndex = node.first + frame.next;
         if (type.binary == BinaryType::Primitive) {
+            in_.Mark();
             graph_.values[valueIndex] = ReadPrimitive(type.primitive);
             ++frame.next;
             return;
@@ -112,6 +114,7 @@ private:
                 in_.Fail("the stream ends before its end record");
                 return RecordType::MessageEnd;
             }
+            in_.Mark();
             auto type = static_cast<RecordType>(in_.Byte());
             if (type != RecordType::BinaryLibrary) return type;
             ReadLibrary();
@@ -169,7 +172,7 @@ private:
                 std::int32_t id = in_.Int32();
                 if (in_.Failed()) return;
                 if (id <= 0) return in_.Fail("a reference to object id " + std::to_string(id));
-                pending_.push_back({valueIndex, id, owner});
+                pending_.push_back({valueIndex, id, owner, in_.MarkedOffset()});
                 ++stack_[frameIndex].next;
                 return;
             }
@@ -384,10 +387,11 @@ private:
     void ResolveReferences() {
         for (const PendingReference& ref : pending_) {
             auto it = objects_.find(ref.id);
-            if (it == objects_.end()) return in_.Fail("a reference to object id " + std::to_string(ref.id) + " leads nowhere");
+            if (it == objects_.end())
+                return in_.FailAt(ref.offset, "a reference to object id " + std::to_string(ref.id) + " leads nowhere");
             MemberType expected = SlotType(ref.owner, ref.valueIndex - graph_.nodes[ref.owner].first);
             if (!Fits(expected, it->second))
-                return in_.Fail("object id " + std::to_string(ref.id) + " is not the " + expected.Describe() +
+                return in_.FailAt(ref.offset, "object id " + std::to_string(ref.id) + " is not the " + expected.Describe() +
                                 " its reference expects");
             graph_.values[ref.valueIndex] = Value::Reference(it->second);
         }
@@ -395,7 +399,7 @@ private:
 
     void ResolveRoot(std::int32_t rootId) {
         auto it = objects_.find(rootId);
-        if (it == objects_.end()) return in_.Fail("the root object id " + std::to_string(rootId) + " names no object");
+        if (it == objects_.end()) return in_.FailAt(0, "the root object id " + std::to_string(rootId) + " names no object");
         graph_.root = it->second;
     }
 
