@@ -105,7 +105,7 @@ NodeId Graph::AddString(std::string_view text) {
 NodeId Graph::AddObject(std::uint32_t classIndex) {
     Node node;
     node.kind = NodeKind::Object;
-    node.classIndex = classIndex;
+    node.typeIndex = classIndex;
     node.count = static_cast<std::uint32_t>(classes[classIndex].memberNames.size());
     node.first = AddSlots(node.count);
     nodes.push_back(node);
@@ -115,7 +115,8 @@ NodeId Graph::AddObject(std::uint32_t classIndex) {
 NodeId Graph::AddArray(const MemberType& elementType, std::uint32_t length) {
     Node node;
     node.kind = NodeKind::Array;
-    node.elementType = elementType;
+    node.typeIndex = static_cast<std::uint32_t>(elementTypes.size());
+    elementTypes.push_back(elementType);
     node.count = length;
     node.first = AddSlots(length);
     nodes.push_back(node);

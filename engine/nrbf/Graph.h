@@ -84,18 +84,19 @@ struct Value {
 
 enum class NodeKind : std::uint8_t { Object, Array, String };
 
+// Kept small (a save has thousands): an array's element type lives in Graph::elementTypes.
 struct Node {
-    NodeKind kind = NodeKind::Object;
-    std::uint32_t classIndex = 0;  // Object: its class in Graph::classes
-    MemberType elementType;        // Array
     std::string_view text;         // String
+    std::uint32_t typeIndex = 0;   // Object: its class in Graph::classes; Array: Graph::elementTypes
     std::uint32_t first = 0;       // Object members or array elements: Graph::values[first, first + count)
     std::uint32_t count = 0;
+    NodeKind kind = NodeKind::Object;
 };
 
 class Graph {
 public:
     std::vector<ClassInfo> classes;
+    std::vector<MemberType> elementTypes;
     std::vector<Node> nodes;
     std::vector<Value> values;
     NodeId root = 0;
@@ -109,7 +110,8 @@ public:
 
     std::span<Value> Slots(NodeId node);
     std::span<const Value> Slots(NodeId node) const;
-    const ClassInfo& ClassOf(NodeId node) const { return classes[nodes[node].classIndex]; }
+    const ClassInfo& ClassOf(NodeId node) const { return classes[nodes[node].typeIndex]; }
+    const MemberType& ElementType(NodeId array) const { return elementTypes[nodes[array].typeIndex]; }
 
 private:
     std::uint32_t AddSlots(std::uint32_t count);

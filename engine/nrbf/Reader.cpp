@@ -1,5 +1,6 @@
 #include "engine/nrbf/Reader.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,14 +29,45 @@ struct PendingReference {
     std::size_t offset;  // of the reference record, for the message
 };
 
+// Object ids to nodes. Writers number objects upwards from 1, so ids below the stream's
+// size (each object costs bytes) sit in a flat table; larger ones, legal but rare, in a map.
+class ObjectIndex {
+public:
+    explicit ObjectIndex(std::size_t denseLimit) : denseLimit_(denseLimit) {}
+
+    // False when the id is taken.
+    bool Add(std::int32_t id, NodeId node) {
+        auto index = static_cast<std::size_t>(id);
+        if (index >= denseLimit_) return sparse_.emplace(id, node).second;
+        if (index >= dense_.size()) dense_.resize(std::min(denseLimit_, std::max(index + 1, 2 * dense_.size())), NONE);
+        if (dense_[index] != NONE) return false;
+        dense_[index] = node;
+        return true;
+    }
+
+    const NodeId* Find(std::int32_t id) const {
+        auto index = static_cast<std::size_t>(id);
+        if (index < dense_.size()) return dense_[index] == NONE ? nullptr : &dense_[index];
+        auto it = sparse_.find(id);
+        return it == sparse_.end() ? nullptr : &it->second;
+    }
+
+private:
+    static constexpr NodeId NONE = UINT32_MAX;
+    std::size_t denseLimit_;
+    std::vector<NodeId> dense_;
+    std::unordered_map<std::int32_t, NodeId> sparse_;
+};
+
 bool IsAllowedPrimitive(std::uint8_t type) { return PrimitiveSize(static_cast<PrimitiveType>(type)) > 0; }
 
 class Decoder {
 public:
     explicit Decoder(std::string_view bytes)
-        : in_(bytes), slotBudget_(bytes.size() * SLOTS_PER_BYTE + BASE_SLOTS) {
-        graph_.nodes.reserve(bytes.size() / 16);
-        graph_.values.reserve(bytes.size() / 8);
+        : in_(bytes), slotBudget_(bytes.size() * SLOTS_PER_BYTE + BASE_SLOTS), objects_(bytes.size() + 64) {
+        // About what a save needs: a map entry takes some 20 bytes, a node and two slots.
+        graph_.nodes.reserve(bytes.size() / 8);
+        graph_.values.reserve(bytes.size() / 4);
     }
 
     ReadResult Run() {
@@ -82,20 +114,25 @@ private:
             stack_.pop_back();
             return;
         }
-        MemberType type = SlotType(frame.node, frame.next);
+        // A class's member types stay put while records are read (only the vector holding the
+        // ClassInfo may move); an array's element type is copied, as its table may grow.
+        MemberType arrayElement;
+        const MemberType* type = &arrayElement;
+        if (node.kind == NodeKind::Object) type = &graph_.classes[node.typeIndex].memberTypes[frame.next];
+        else arrayElement = graph_.elementTypes[node.typeIndex];
         std::uint32_t valueIndex = node.first + frame.next;
-        if (type.binary == BinaryType::Primitive) {
+        if (type->binary == BinaryType::Primitive) {
             in_.Mark();
-            graph_.values[valueIndex] = ReadPrimitive(type.primitive);
+            graph_.values[valueIndex] = ReadPrimitive(type->primitive);
             ++frame.next;
             return;
         }
-        ReadSlotRecord(stack_.size() - 1, type, valueIndex);
+        ReadSlotRecord(stack_.size() - 1, *type, valueIndex);
     }
 
     MemberType SlotType(NodeId node, std::uint32_t slot) const {
         const Node& n = graph_.nodes[node];
-        return n.kind == NodeKind::Object ? graph_.classes[n.classIndex].memberTypes[slot] : n.elementType;
+        return n.kind == NodeKind::Object ? graph_.classes[n.typeIndex].memberTypes[slot] : graph_.elementTypes[n.typeIndex];
     }
 
     Value ReadPrimitive(PrimitiveType type) {
@@ -150,7 +187,7 @@ private:
     void OpenFrame(NodeId node) {
         if (in_.Failed()) return;
         const Node& n = graph_.nodes[node];
-        bool rawValues = n.kind == NodeKind::Array && n.elementType.binary == BinaryType::Primitive;
+        bool rawValues = n.kind == NodeKind::Array && graph_.ElementType(node).binary == BinaryType::Primitive;
         if (n.count > 0 && !rawValues) stack_.push_back({node, 0});
     }
 
@@ -218,7 +255,7 @@ private:
             in_.Fail("object id " + std::to_string(id) + " is not allowed");
             return false;
         }
-        if (id > 0 && !objects_.emplace(id, node).second) {
+        if (id > 0 && !objects_.Add(id, node)) {
             in_.Fail("object id " + std::to_string(id) + " is used twice");
             return false;
         }
@@ -242,16 +279,22 @@ private:
         if (type == RecordType::ClassWithId) {
             std::int32_t metadataId = in_.Int32();
             if (in_.Failed()) return 0;
-            auto it = metadata_.find(metadataId);
-            if (it == metadata_.end()) {
-                in_.Fail("class metadata id " + std::to_string(metadataId) + " names no earlier class");
-                return 0;
+            // Runs of objects of one class (a map's pairs) name the same metadata.
+            if (metadataId != lastMetadataId_ || metadataId == 0) {
+                auto it = metadata_.find(metadataId);
+                if (it == metadata_.end()) {
+                    in_.Fail("class metadata id " + std::to_string(metadataId) + " names no earlier class");
+                    return 0;
+                }
+                lastMetadataId_ = metadataId;
+                lastMetadataClass_ = it->second;
             }
-            classIndex = it->second;
+            classIndex = lastMetadataClass_;
         } else {
             classIndex = ReadClassInfo(type == RecordType::SystemClassWithMembersAndTypes);
             if (in_.Failed()) return 0;
             metadata_[id] = classIndex;
+            if (id == lastMetadataId_) lastMetadataClass_ = classIndex;
         }
         if (inlineObject) graph_.classes[classIndex].valueType = true;
         std::size_t members = graph_.classes[classIndex].memberNames.size();
@@ -365,42 +408,53 @@ private:
 
     bool Fits(const MemberType& expected, NodeId node) const {
         const Node& n = graph_.nodes[node];
+        if (n.kind == NodeKind::Object) {
+            bool classSlot = expected.binary == BinaryType::SystemClass || expected.binary == BinaryType::Class;
+            return classSlot && SameClassName(n.typeIndex, expected.className);
+        }
+        if (n.kind == NodeKind::String) return expected.binary == BinaryType::String;
+        const MemberType& element = graph_.ElementType(node);
         switch (expected.binary) {
-            case BinaryType::String: return n.kind == NodeKind::String;
-            case BinaryType::StringArray: return n.kind == NodeKind::Array && n.elementType.binary == BinaryType::String;
+            case BinaryType::StringArray: return element.binary == BinaryType::String;
             case BinaryType::PrimitiveArray:
-                return n.kind == NodeKind::Array && n.elementType.binary == BinaryType::Primitive &&
-                       n.elementType.primitive == expected.primitive;
+                return element.binary == BinaryType::Primitive && element.primitive == expected.primitive;
             case BinaryType::SystemClass:
             case BinaryType::Class: {
-                if (n.kind == NodeKind::Object) return graph_.classes[n.classIndex].name == expected.className;
-                if (n.kind != NodeKind::Array) return false;
-                bool classElements = n.elementType.binary == BinaryType::SystemClass ||
-                                     n.elementType.binary == BinaryType::Class;
+                // An array of classes is declared by its element's name and "[]".
+                bool classElements = element.binary == BinaryType::SystemClass || element.binary == BinaryType::Class;
                 std::string_view name = expected.className;
-                return classElements && name.ends_with("[]") && name.substr(0, name.size() - 2) == n.elementType.className;
+                return classElements && name.ends_with("[]") && name.substr(0, name.size() - 2) == element.className;
             }
             default: return false;
         }
     }
 
+    // Class names run to a few hundred bytes and a map's pairs check the same one thousands
+    // of times: the last match is remembered by class and by the very text compared.
+    bool SameClassName(std::uint32_t classIndex, std::string_view expected) const {
+        if (classIndex == fitClass_ && expected.data() == fitName_.data() && expected.size() == fitName_.size()) return true;
+        if (graph_.classes[classIndex].name != expected) return false;
+        fitClass_ = classIndex;
+        fitName_ = expected;
+        return true;
+    }
+
     void ResolveReferences() {
         for (const PendingReference& ref : pending_) {
-            auto it = objects_.find(ref.id);
-            if (it == objects_.end())
-                return in_.FailAt(ref.offset, "a reference to object id " + std::to_string(ref.id) + " leads nowhere");
+            const NodeId* target = objects_.Find(ref.id);
+            if (!target) return in_.FailAt(ref.offset, "a reference to object id " + std::to_string(ref.id) + " leads nowhere");
             MemberType expected = SlotType(ref.owner, ref.valueIndex - graph_.nodes[ref.owner].first);
-            if (!Fits(expected, it->second))
+            if (!Fits(expected, *target))
                 return in_.FailAt(ref.offset, "object id " + std::to_string(ref.id) + " is not the " + expected.Describe() +
                                 " its reference expects");
-            graph_.values[ref.valueIndex] = Value::Reference(it->second);
+            graph_.values[ref.valueIndex] = Value::Reference(*target);
         }
     }
 
     void ResolveRoot(std::int32_t rootId) {
-        auto it = objects_.find(rootId);
-        if (it == objects_.end()) return in_.FailAt(0, "the root object id " + std::to_string(rootId) + " names no object");
-        graph_.root = it->second;
+        const NodeId* root = objects_.Find(rootId);
+        if (!root) return in_.FailAt(0, "the root object id " + std::to_string(rootId) + " names no object");
+        graph_.root = *root;
     }
 
     ByteReader in_;
@@ -408,7 +462,11 @@ private:
     std::size_t slotBudget_;
     std::vector<Frame> stack_;
     std::vector<PendingReference> pending_;
-    std::unordered_map<std::int32_t, NodeId> objects_;
+    ObjectIndex objects_;
+    std::int32_t lastMetadataId_ = 0;
+    std::uint32_t lastMetadataClass_ = 0;
+    mutable std::uint32_t fitClass_ = UINT32_MAX;
+    mutable std::string_view fitName_;
     std::unordered_map<std::int32_t, std::uint32_t> metadata_;
     std::unordered_map<std::int32_t, std::string_view> libraries_;
     bool ended_ = false;

@@ -1,6 +1,8 @@
 #include "engine/nrbf/Writer.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -11,10 +13,71 @@
 namespace engine::nrbf {
 namespace {
 
+// The ids of strings already written, by content. Open addressing over a power-of-two table:
+// a save has thousands of strings, and a node allocation for each would cost more than the
+// rest of the write.
+class StringIds {
+public:
+    explicit StringIds(std::size_t expected) : slots_(std::bit_ceil(std::max<std::size_t>(16, 2 * expected))) {}
+
+    // The id `text` was written under, or 0.
+    std::int32_t Find(std::string_view text) const { return slots_[SlotOf(text)].id; }
+
+    void Add(std::string_view text, std::int32_t id) {
+        if (2 * (used_ + 1) > slots_.size()) Grow();
+        slots_[SlotOf(text)] = {text, id};
+        ++used_;
+    }
+
+private:
+    struct Slot {
+        std::string_view text;
+        std::int32_t id = 0;
+    };
+
+    // Word at a time, then a full avalanche: ids often differ only in their last digits.
+    static std::size_t Hash(std::string_view text) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
+        std::size_t i = 0;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            h = std::rotl(h ^ word, 29) * 0xFF51AFD7ED558CCDull;
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, text.data() + i, text.size() - i);
+        h ^= tail;
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 33;
+        return static_cast<std::size_t>(h);
+    }
+
+    std::size_t SlotOf(std::string_view text) const {
+        std::size_t mask = slots_.size() - 1;
+        std::size_t i = Hash(text) & mask;
+        while (slots_[i].id != 0 && slots_[i].text != text) i = (i + 1) & mask;
+        return i;
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.size() * 2, Slot{});
+        for (const Slot& slot : old)
+            if (slot.id != 0) slots_[SlotOf(slot.text)] = slot;
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
 class Encoder {
 public:
     explicit Encoder(const Graph& graph)
-        : graph_(graph), ids_(graph.nodes.size(), 0), inlined_(graph.nodes.size(), false), classIds_(graph.classes.size(), 0) {
+        : graph_(graph), ids_(graph.nodes.size(), 0), inlined_(graph.nodes.size(), false),
+          classIds_(graph.classes.size(), 0), strings_(graph.nodes.size() / 2) {
         out_.reserve(graph.values.size() * 6 + graph.nodes.size() * 8 + 1024);
     }
 
@@ -40,19 +103,30 @@ private:
         std::uint32_t next;
     };
 
+    // Appends go in small runs, not byte by byte: the output is most of the work.
     void Record(RecordType type) { out_.push_back(static_cast<char>(type)); }
     void Byte(std::uint8_t b) { out_.push_back(static_cast<char>(b)); }
     void Raw(std::uint64_t bits, int size) {
-        for (int i = 0; i < size; ++i) out_.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+        char bytes[8];
+        for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+        out_.append(bytes, static_cast<std::size_t>(size));
     }
     void Int32(std::int32_t v) { Raw(static_cast<std::uint32_t>(v), 4); }
+    void RecordWithId(RecordType type, std::int32_t id) {
+        char bytes[5] = {static_cast<char>(type)};
+        for (int i = 0; i < 4; ++i) bytes[1 + i] = static_cast<char>((static_cast<std::uint32_t>(id) >> (8 * i)) & 0xFF);
+        out_.append(bytes, sizeof bytes);
+    }
     void String(std::string_view text) {
+        char prefix[5];
+        int n = 0;
         auto length = static_cast<std::uint32_t>(text.size());
         do {
             std::uint8_t b = length & 0x7F;
             length >>= 7;
-            Byte(length ? b | 0x80 : b);
+            prefix[n++] = static_cast<char>(length ? b | 0x80 : b);
         } while (length);
+        out_.append(prefix, static_cast<std::size_t>(n));
         out_.append(text);
     }
 
@@ -70,8 +144,7 @@ private:
     void WriteTopLevel(NodeId node) {
         const Node& n = graph_.nodes[node];
         if (n.kind == NodeKind::String) {
-            Record(RecordType::BinaryObjectString);
-            Int32(ids_[node]);
+            RecordWithId(RecordType::BinaryObjectString, ids_[node]);
             String(n.text);
             return;
         }
@@ -83,11 +156,13 @@ private:
     void OpenNode(NodeId node, std::int32_t id) {
         const Node& n = graph_.nodes[node];
         if (n.kind == NodeKind::Object) {
-            WriteClassRecord(n.classIndex, id);
+            WriteClassRecord(n.typeIndex, id);
         } else {
-            WriteArrayRecord(n, id);
-            if (n.elementType.binary == BinaryType::Primitive) {
-                for (const Value& v : graph_.Slots(node)) Raw(v.bits, PrimitiveSize(n.elementType.primitive));
+            const MemberType& element = graph_.ElementType(node);
+            WriteArrayRecord(n, element, id);
+            if (element.binary == BinaryType::Primitive) {
+                int size = PrimitiveSize(element.primitive);
+                for (const Value& v : graph_.Slots(node)) Raw(v.bits, size);
                 return;
             }
         }
@@ -97,8 +172,7 @@ private:
     void WriteClassRecord(std::uint32_t classIndex, std::int32_t id) {
         const ClassInfo& info = graph_.classes[classIndex];
         if (classIds_[classIndex] != 0) {
-            Record(RecordType::ClassWithId);
-            Int32(id);
+            RecordWithId(RecordType::ClassWithId, id);
             Int32(classIds_[classIndex]);
             return;
         }
@@ -116,8 +190,7 @@ private:
         if (libraryId != 0) Int32(libraryId);
     }
 
-    void WriteArrayRecord(const Node& n, std::int32_t id) {
-        const MemberType& element = n.elementType;
+    void WriteArrayRecord(const Node& n, const MemberType& element, std::int32_t id) {
         if (element.binary == BinaryType::String || element.binary == BinaryType::Primitive) {
             Record(element.binary == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySinglePrimitive);
             Int32(id);
@@ -171,9 +244,9 @@ private:
             std::uint32_t slot = frame.next;
             const Value& value = graph_.values[n.first + slot];
             bool primitiveSlot = n.kind == NodeKind::Object &&
-                                 graph_.classes[n.classIndex].memberTypes[slot].binary == BinaryType::Primitive;
+                                 graph_.classes[n.typeIndex].memberTypes[slot].binary == BinaryType::Primitive;
             if (primitiveSlot) {
-                Raw(value.bits, PrimitiveSize(graph_.classes[n.classIndex].memberTypes[slot].primitive));
+                Raw(value.bits, PrimitiveSize(graph_.classes[n.typeIndex].memberTypes[slot].primitive));
                 ++frame.next;
             } else if (value.IsNull()) {
                 frame.next += n.kind == NodeKind::Array ? WriteNullRun(frame.node, slot) : WriteNull();
@@ -207,15 +280,14 @@ private:
     void WriteReference(NodeId target) {
         const Node& n = graph_.nodes[target];
         if (n.kind == NodeKind::String) {
-            auto [it, added] = strings_.try_emplace(n.text, 0);
-            if (!added) return Reference(it->second);
-            it->second = NextId();
-            Record(RecordType::BinaryObjectString);
-            Int32(it->second);
+            if (std::int32_t written = strings_.Find(n.text)) return Reference(written);
+            std::int32_t id = NextId();
+            strings_.Add(n.text, id);
+            RecordWithId(RecordType::BinaryObjectString, id);
             String(n.text);
             return;
         }
-        bool structure = n.kind == NodeKind::Object && graph_.classes[n.classIndex].valueType;
+        bool structure = n.kind == NodeKind::Object && graph_.classes[n.typeIndex].valueType;
         if (structure && !inlined_[target]) {
             // Structures stand inline under negative ids. One met again (only a hand-made
             // graph does that) is also written once at the top level and referred to there.
@@ -227,8 +299,7 @@ private:
     }
 
     void Reference(std::int32_t id) {
-        Record(RecordType::MemberReference);
-        Int32(id);
+        RecordWithId(RecordType::MemberReference, id);
     }
 
     const Graph& graph_;
@@ -239,7 +310,7 @@ private:
     std::deque<NodeId> queue_;
     std::vector<Frame> stack_;
     std::unordered_map<std::string_view, std::int32_t> libraries_;
-    std::unordered_map<std::string_view, std::int32_t> strings_;
+    StringIds strings_;
     std::int32_t lastId_ = 0;
 };
 

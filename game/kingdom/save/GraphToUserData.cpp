@@ -151,9 +151,9 @@ private:
         out = {};
         if (member.value->IsNull()) return size == 0 || Fail(path, std::string(name) + " is null");
         if (!member.value->IsReference()) return Fail(path, std::string(name) + " is not an array");
-        const Node& array = graph_.nodes[member.value->Node()];
-        if (array.kind != NodeKind::Array || array.elementType.binary != elementType.binary ||
-            array.elementType.primitive != elementType.primitive)
+        NodeId array = member.value->Node();
+        if (graph_.nodes[array].kind != NodeKind::Array || graph_.ElementType(array).binary != elementType.binary ||
+            graph_.ElementType(array).primitive != elementType.primitive)
             return Fail(path, std::string(name) + " is not an array of " + elementType.Describe());
         out = graph_.Slots(member.value->Node());
         if (static_cast<std::uint32_t>(size) > out.size())
@@ -232,7 +232,7 @@ private:
         if (!comparer || comparer.value->IsNull()) return true;  // the default comparer
         if (!IsObject(*comparer.value)) return Fail(path, "a comparer that is not an object");
         const Node& node = graph_.nodes[comparer.value->Node()];
-        std::string_view name = graph_.classes[node.classIndex].name;
+        std::string_view name = graph_.classes[node.typeIndex].name;
         if (IsTypeName(name, SaveTypeNames::STRING_COMPARER) || IsTypeName(name, SaveTypeNames::GENERIC_STRING_COMPARER))
             return true;
         return Fail(path, "the comparer " + WithoutAssemblies(name) + " is not the ordinal string comparer");
@@ -241,11 +241,11 @@ private:
     bool ReadPairs(NodeId map, HistoryMap& history, const std::string& path) {
         Member pairs = Find(map, "KeyValuePairs");
         if (!pairs || !pairs.value->IsReference()) return Fail(path, "buckets but no KeyValuePairs");
-        const Node& array = graph_.nodes[pairs.value->Node()];
-        if (array.kind != NodeKind::Array || !IsClassType(array.elementType.binary) ||
-            !IsTypeName(array.elementType.className, SaveTypeNames::STRING_BOOL_PAIR))
+        NodeId array = pairs.value->Node();
+        if (graph_.nodes[array].kind != NodeKind::Array || !IsClassType(graph_.ElementType(array).binary) ||
+            !IsTypeName(graph_.ElementType(array).className, SaveTypeNames::STRING_BOOL_PAIR))
             return Fail(path, "KeyValuePairs is not an array of string and bool pairs");
-        history.reserve(array.count);
+        history.reserve(graph_.nodes[array].count);
         for (const Value& element : graph_.Slots(pairs.value->Node())) {
             std::string key;
             bool value = false;
@@ -258,7 +258,7 @@ private:
     bool ReadPair(const Value& element, std::string& key, bool& value, const std::string& path) {
         if (!IsObject(element)) return Fail(path, "a null pair");
         NodeId pair = element.Node();
-        if (!PairClass(graph_.nodes[pair].classIndex)) return Fail(path, "a pair of the wrong class");
+        if (!PairClass(graph_.nodes[pair].typeIndex)) return Fail(path, "a pair of the wrong class");
         Member k = Find(pair, "key");
         Member b = Find(pair, "value");
         if (!k || !b || k.type->binary != BinaryType::String ||

@@ -1,6 +1,7 @@
 #include "game/kingdom/save/UserDataJson.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -12,8 +13,11 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// The shortest decimal that reads back as the same float, so 0.1f prints as 0.1.
+// The shortest decimal that reads back as the same float, so 0.1f prints as 0.1. JSON has
+// no NaN or infinity; those are written as the strings "NaN", "Infinity" and "-Infinity".
 Json FloatNumber(float v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
     char text[32];
     auto end = std::to_chars(text, text + sizeof text - 1, v).ptr;
     *end = '\0';
@@ -68,7 +72,8 @@ public:
             auto it = json.find(name);
             if (it != json.end()) ReadValue(*it, field, path + name);
         });
-        for (const auto& [key, value] : json.items()) {
+        for (const auto& item : json.items()) {
+            const std::string& key = item.key();
             bool known = false;
             VisitFields(record, [&](const char* name, const auto&) { known = known || key == name; });
             if (!known && !Failed()) Fail(path + key, "is not a field of " + std::string(RecordClassName<Record>()));
@@ -90,8 +95,15 @@ private:
     }
 
     void ReadValue(const Json& v, float& out, const std::string& path) {
-        if (!v.is_number()) return Fail(path, "is not a number");
-        out = static_cast<float>(v.get<double>());
+        if (v.is_number()) {
+            out = static_cast<float>(v.get<double>());
+        } else if (v == "NaN") {
+            out = std::numeric_limits<float>::quiet_NaN();
+        } else if (v == "Infinity" || v == "-Infinity") {
+            out = v == "Infinity" ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+        } else {
+            Fail(path, "is not a number");
+        }
     }
 
     void ReadValue(const Json& v, bool& out, const std::string& path) {

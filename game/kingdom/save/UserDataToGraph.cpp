@@ -90,8 +90,9 @@ public:
             for (const auto* map : {&data.kingdomStat->happens, &data.kingdomStat->selectYes, &data.kingdomStat->selectNo})
                 if (*map) entries += (*map)->size();
         }
-        graph_.nodes.reserve(2 * entries + 64);
-        graph_.values.reserve(2 * entries + 160);
+        // Each map entry is a pair, its key, and three slots (the pair's two and the array's one).
+        graph_.nodes.reserve(2 * entries + 256);
+        graph_.values.reserve(3 * entries + 256);
         graph_.root = AddRecord(data, USER_DATA);
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -156,7 +157,7 @@ TEST(SaveCodec, RefusesGraphsThatAreNoSaveWithOneReason) {
     } cases[] = {
         {"root of another class", [](Graph& g, NodeId kingdom) { g.root = kingdom; }, "the root object is a KingdomStat, not a UserData"},
         {"a member of another type",
-         [](Graph& g, NodeId kingdom) { g.classes[g.nodes[kingdom].classIndex].memberTypes[0].primitive = PrimitiveType::Int64; },
+         [](Graph& g, NodeId kingdom) { g.classes[g.nodes[kingdom].typeIndex].memberTypes[0].primitive = PrimitiveType::Int64; },
          "kingdomStat.people: stored as Int64, not Int32"},
         {"a list larger than its array",
          [](Graph& g, NodeId kingdom) { SetMember(g, MemberOf(g, kingdom, "finishedStories").Node(), "_size", Value::Int32(3)); },
@@ -196,6 +197,20 @@ TEST(SaveCodec, RefusesGraphsThatAreNoSaveWithOneReason) {
         EXPECT_FALSE(read.data);
         EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
     }
+}
+
+// Found by the fuzzer: a save whose float fields hold NaN bit patterns. It must read, write
+// back bit for bit, and survive the JSON tool's dump and write.
+TEST(SaveCodec, FloatsThatAreNotNumbersRoundTrip) {
+    UserData u = Decoded(Fixture("fuzz-nan-floats.save"));
+    ASSERT_TRUE(std::isnan(u.gold));
+    EXPECT_TRUE(SameUserData(Decoded(SaveCodec::Encode(u)), u));
+    nlohmann::ordered_json json = UserDataJson::ToJson(u);
+    EXPECT_EQ(json["gold"], "NaN");
+    std::string error;
+    std::optional<UserData> back = UserDataJson::FromJson(nlohmann::ordered_json::parse(json.dump()), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_TRUE(std::isnan(back->gold));
 }
 
 TEST(SaveCodec, BytesThatAreNoStreamAreRefusedWithTheReadersReason) {
