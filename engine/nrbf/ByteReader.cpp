@@ -9,31 +9,6 @@ void ByteReader::FailAt(std::size_t offset, std::string_view message) {
     error_ = "at byte " + std::to_string(offset) + ": " + std::string(message);
 }
 
-bool ByteReader::Need(std::size_t count) {
-    if (Failed()) return false;
-    if (Remaining() < count) {
-        Fail("the stream ends inside a record");
-        return false;
-    }
-    return true;
-}
-
-std::uint8_t ByteReader::Byte() {
-    if (!Need(1)) return 0;
-    return static_cast<std::uint8_t>(bytes_[offset_++]);
-}
-
-std::uint64_t ByteReader::Raw(int size) {
-    if (!Need(static_cast<std::size_t>(size))) return 0;
-    std::uint64_t value = 0;
-    for (int i = 0; i < size; ++i)
-        value |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bytes_[offset_ + i])) << (8 * i);
-    offset_ += static_cast<std::size_t>(size);
-    return value;
-}
-
-std::int32_t ByteReader::Int32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Raw(4))); }
-
 std::string_view ByteReader::String() {
     std::uint32_t length = 0;
     for (int i = 0;; ++i) {

@@ -24,15 +24,30 @@ public:
     void Fail(std::string_view message) { FailAt(mark_, message); }
     void FailAt(std::size_t offset, std::string_view message);
 
-    std::uint8_t Byte();
-    std::int32_t Int32();
+    // Inline: these run for every value of a stream.
+    std::uint8_t Byte() {
+        if (!Need(1)) return 0;
+        return static_cast<std::uint8_t>(bytes_[offset_++]);
+    }
     // A little-endian value of 1 to 8 bytes.
-    std::uint64_t Raw(int size);
+    std::uint64_t Raw(int size) {
+        if (!Need(static_cast<std::size_t>(size))) return 0;
+        std::uint64_t value = 0;
+        for (int i = 0; i < size; ++i)
+            value |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bytes_[offset_ + i])) << (8 * i);
+        offset_ += static_cast<std::size_t>(size);
+        return value;
+    }
+    std::int32_t Int32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Raw(4))); }
     // A length-prefixed UTF-8 string: a 7-bit length of at most 5 bytes, then the bytes.
     std::string_view String();
 
 private:
-    bool Need(std::size_t count);
+    bool Need(std::size_t count) {
+        if (!Failed() && Remaining() >= count) return true;
+        if (!Failed()) Fail("the stream ends inside a record");
+        return false;
+    }
 
     std::string_view bytes_;
     std::size_t offset_ = 0;

@@ -33,7 +33,7 @@ struct PendingReference {
 // size (each object costs bytes) sit in a flat table; larger ones, legal but rare, in a map.
 class ObjectIndex {
 public:
-    explicit ObjectIndex(std::size_t denseLimit) : denseLimit_(denseLimit) {}
+    explicit ObjectIndex(std::size_t denseLimit) : denseLimit_(denseLimit) { dense_.reserve(denseLimit / 8); }
 
     // False when the id is taken.
     bool Add(std::int32_t id, NodeId node) {

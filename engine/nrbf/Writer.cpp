@@ -8,35 +8,41 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/nrbf/ByteWriter.h"
 #include "engine/nrbf/RecordType.h"
 
 namespace engine::nrbf {
 namespace {
 
-// The ids of strings already written, by content. Open addressing over a power-of-two table:
-// a save has thousands of strings, and a node allocation for each would cost more than the
-// rest of the write.
+// The ids of strings already written, by content. Open addressing over a power-of-two table
+// of small slots: a save has thousands of strings, and a node allocation or a cache miss for
+// each would cost more than the rest of the write.
 class StringIds {
 public:
-    explicit StringIds(std::size_t expected) : slots_(std::bit_ceil(std::max<std::size_t>(16, 2 * expected))) {}
+    StringIds(const Graph& graph, std::size_t expected)
+        : graph_(graph), slots_(std::bit_ceil(std::max<std::size_t>(16, 2 * expected))) {}
 
-    // The id `text` was written under, or 0.
-    std::int32_t Find(std::string_view text) const { return slots_[SlotOf(text)].id; }
-
-    void Add(std::string_view text, std::int32_t id) {
-        if (2 * (used_ + 1) > slots_.size()) Grow();
-        slots_[SlotOf(text)] = {text, id};
-        ++used_;
+    // The id the text of string node `node` was written under, or 0 after remembering `id`
+    // for it.
+    std::int32_t FindOrAdd(NodeId node, std::int32_t id) {
+        std::string_view text = graph_.nodes[node].text;
+        std::uint64_t hash = Hash(text);
+        Slot* slot = SlotFor(text, hash);
+        if (slot->id != 0) return slot->id;
+        *slot = {static_cast<std::uint32_t>(hash >> 32), id, node};
+        if (2 * ++used_ > slots_.size()) Grow();
+        return 0;
     }
 
 private:
     struct Slot {
-        std::string_view text;
+        std::uint32_t tag = 0;  // the hash's upper half, checked before the text
         std::int32_t id = 0;
+        NodeId node = 0;
     };
 
     // Word at a time, then a full avalanche: ids often differ only in their last digits.
-    static std::size_t Hash(std::string_view text) {
+    static std::uint64_t Hash(std::string_view text) {
         std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
         std::size_t i = 0;
         for (; i + 8 <= text.size(); i += 8) {
@@ -44,31 +50,33 @@ private:
             std::memcpy(&word, text.data() + i, 8);
             h = std::rotl(h ^ word, 29) * 0xFF51AFD7ED558CCDull;
         }
-        std::uint64_t tail = 0;
-        std::memcpy(&tail, text.data() + i, text.size() - i);
-        h ^= tail;
+        for (int shift = 0; i < text.size(); ++i, shift += 8)
+            h ^= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << shift;
         h ^= h >> 33;
         h *= 0xFF51AFD7ED558CCDull;
         h ^= h >> 33;
         h *= 0xC4CEB9FE1A85EC53ull;
         h ^= h >> 33;
-        return static_cast<std::size_t>(h);
+        return h;
     }
 
-    std::size_t SlotOf(std::string_view text) const {
+    Slot* SlotFor(std::string_view text, std::uint64_t hash) {
         std::size_t mask = slots_.size() - 1;
-        std::size_t i = Hash(text) & mask;
-        while (slots_[i].id != 0 && slots_[i].text != text) i = (i + 1) & mask;
-        return i;
+        auto tag = static_cast<std::uint32_t>(hash >> 32);
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.id == 0 || (slot.tag == tag && graph_.nodes[slot.node].text == text)) return &slot;
+        }
     }
 
     void Grow() {
         std::vector<Slot> old = std::move(slots_);
         slots_.assign(old.size() * 2, Slot{});
         for (const Slot& slot : old)
-            if (slot.id != 0) slots_[SlotOf(slot.text)] = slot;
+            if (slot.id != 0) *SlotFor(graph_.nodes[slot.node].text, Hash(graph_.nodes[slot.node].text)) = slot;
     }
 
+    const Graph& graph_;
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
 };
@@ -77,9 +85,8 @@ class Encoder {
 public:
     explicit Encoder(const Graph& graph)
         : graph_(graph), ids_(graph.nodes.size(), 0), inlined_(graph.nodes.size(), false),
-          classIds_(graph.classes.size(), 0), strings_(graph.nodes.size() / 2) {
-        out_.reserve(graph.values.size() * 6 + graph.nodes.size() * 8 + 1024);
-    }
+          classIds_(graph.classes.size(), 0), strings_(graph, graph.nodes.size() / 2),
+          out_(graph.values.size() * 6 + graph.nodes.size() * 8 + 1024) {}
 
     std::string Run() {
         std::int32_t rootId = Schedule(graph_.root);
@@ -94,7 +101,7 @@ public:
             WriteTopLevel(node);
         }
         Record(RecordType::MessageEnd);
-        return std::move(out_);
+        return out_.Take();
     }
 
 private:
@@ -103,32 +110,15 @@ private:
         std::uint32_t next;
     };
 
-    // Appends go in small runs, not byte by byte: the output is most of the work.
-    void Record(RecordType type) { out_.push_back(static_cast<char>(type)); }
-    void Byte(std::uint8_t b) { out_.push_back(static_cast<char>(b)); }
-    void Raw(std::uint64_t bits, int size) {
-        char bytes[8];
-        for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
-        out_.append(bytes, static_cast<std::size_t>(size));
-    }
-    void Int32(std::int32_t v) { Raw(static_cast<std::uint32_t>(v), 4); }
+    void Record(RecordType type) { out_.Byte(static_cast<std::uint8_t>(type)); }
+    void Byte(std::uint8_t b) { out_.Byte(b); }
+    void Raw(std::uint64_t bits, int size) { out_.Raw(bits, size); }
+    void Int32(std::int32_t v) { out_.Int32(v); }
     void RecordWithId(RecordType type, std::int32_t id) {
-        char bytes[5] = {static_cast<char>(type)};
-        for (int i = 0; i < 4; ++i) bytes[1 + i] = static_cast<char>((static_cast<std::uint32_t>(id) >> (8 * i)) & 0xFF);
-        out_.append(bytes, sizeof bytes);
+        out_.Byte(static_cast<std::uint8_t>(type));
+        out_.Int32(id);
     }
-    void String(std::string_view text) {
-        char prefix[5];
-        int n = 0;
-        auto length = static_cast<std::uint32_t>(text.size());
-        do {
-            std::uint8_t b = length & 0x7F;
-            length >>= 7;
-            prefix[n++] = static_cast<char>(length ? b | 0x80 : b);
-        } while (length);
-        out_.append(prefix, static_cast<std::size_t>(n));
-        out_.append(text);
-    }
+    void String(std::string_view text) { out_.String(text); }
 
     std::int32_t NextId() { return ++lastId_; }
 
@@ -280,9 +270,8 @@ private:
     void WriteReference(NodeId target) {
         const Node& n = graph_.nodes[target];
         if (n.kind == NodeKind::String) {
-            if (std::int32_t written = strings_.Find(n.text)) return Reference(written);
+            if (std::int32_t written = strings_.FindOrAdd(target, lastId_ + 1)) return Reference(written);
             std::int32_t id = NextId();
-            strings_.Add(n.text, id);
             RecordWithId(RecordType::BinaryObjectString, id);
             String(n.text);
             return;
@@ -303,7 +292,6 @@ private:
     }
 
     const Graph& graph_;
-    std::string out_;
     std::vector<std::int32_t> ids_;  // of objects at the top level
     std::vector<bool> inlined_;
     std::vector<std::int32_t> classIds_;
@@ -311,6 +299,7 @@ private:
     std::vector<Frame> stack_;
     std::unordered_map<std::string_view, std::int32_t> libraries_;
     StringIds strings_;
+    ByteWriter out_;
     std::int32_t lastId_ = 0;
 };
 

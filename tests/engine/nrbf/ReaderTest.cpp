@@ -67,7 +67,8 @@ TEST(NrbfReader, ReadsObjectsStringsAndReferencesBackAndForth) {
 }
 
 TEST(NrbfReader, AnObjectMayReferToItself) {
-    ReadResult read = Reader::Read(RootBox().Int32(1).Null().Reference(1).End().str());
+    const std::string bytes = RootBox().Int32(1).Null().Reference(1).End().str();  // the graph views it
+    ReadResult read = Reader::Read(bytes);
     ASSERT_TRUE(read.Ok()) << read.error;
     EXPECT_EQ(read.graph.Slots(read.graph.root)[2].Node(), read.graph.root);
     std::string again = Writer::Write(read.graph);

@@ -95,7 +95,8 @@ TEST(NrbfWriter, AStructureMetTwiceIsWrittenOnceMoreByReference) {
     g.Slots(array)[0] = Value::Reference(c);
     g.Slots(array)[1] = Value::Reference(c);
     g.root = array;
-    ReadResult read = Reader::Read(Writer::Write(g));
+    const std::string written = Writer::Write(g);  // the graph read views it
+    ReadResult read = Reader::Read(written);
     ASSERT_TRUE(read.Ok()) << read.error;
     auto slots = read.graph.Slots(read.graph.root);
     EXPECT_EQ(read.graph.ClassOf(slots[0].Node()).name, "Cell");
