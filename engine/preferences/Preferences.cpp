@@ -71,8 +71,8 @@ void Preferences::Load() {
     RemoveLeftoverTemporary(path);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
-    // A preferences file is a few hundred bytes; a huge one is not ours.
-    constexpr std::size_t MAX_BYTES = 1 << 20;
+    // The store may hold whole language files (stored overrides), but nothing near this.
+    constexpr std::size_t MAX_BYTES = 64u << 20;
     std::string reason;
     std::optional<std::string> text = ReadWholeFile(path, MAX_BYTES, &reason);
     nlohmann::json json;

@@ -3,8 +3,9 @@
 //   save CASE FILE    writes the named record to FILE
 //   json CASE         prints the named record as JSON (the shape `vellmora-save dump` prints)
 //   dump FILE         reads FILE, checks its collections still work, prints it as JSON
+//   check CASE FILE   reads FILE like dump and exits 0 only when it holds the named record
 //   bench CASE N      times N serializations to memory and N reads back, in ns per operation
-// Cases: fresh, played, late.
+// Cases: fresh, played, late, and partial (a fresh record with 7.5 diamonds).
 using System;
 using System.Collections.Generic;
 using System.Diagnostics;
@@ -98,6 +99,7 @@ static class Cases {
             case "fresh": return new UserData();
             case "played": return Played();
             case "late": return Late();
+            case "partial": return new UserData { diamond = 7.5f };
             default: throw new ArgumentException("unknown case " + name);
         }
     }
@@ -282,6 +284,28 @@ static class Program {
         return (UserData)f.Deserialize(s);
     }
 
+    static UserData ReadChecked(string file) {
+        UserData u;
+        using (var s = File.OpenRead(file)) u = Read(s);
+        return u;
+    }
+
+    // Compares the JSON of both records, which lists every field, element and entry in order.
+    static int CheckCase(string name, string file) {
+        string expected = Json.Of(Cases.Make(name));
+        UserData u = ReadChecked(file);
+        string actual = Json.Of(u);
+        CheckCollections(u);
+        if (actual == expected) return 0;
+        int at = 0;
+        while (at < actual.Length && at < expected.Length && actual[at] == expected[at]) ++at;
+        int from = Math.Max(0, at - 60);
+        Console.Error.WriteLine(file + " is not the " + name + " record; they part at character " + at + ":");
+        Console.Error.WriteLine("  expected ..." + expected.Substring(from, Math.Min(120, expected.Length - from)));
+        Console.Error.WriteLine("  read     ..." + actual.Substring(from, Math.Min(120, actual.Length - from)));
+        return 1;
+    }
+
     static void Bench(UserData u, int n) {
         var f = new BinaryFormatter();
         var buffer = new MemoryStream();
@@ -304,15 +328,16 @@ static class Program {
         } else if (args.Length == 2 && args[0] == "json") {
             Console.WriteLine(Json.Of(Cases.Make(args[1])));
         } else if (args.Length == 2 && args[0] == "dump") {
-            UserData u;
-            using (var s = File.OpenRead(args[1])) u = Read(s);
+            UserData u = ReadChecked(args[1]);
             string json = Json.Of(u);
             CheckCollections(u);
             Console.WriteLine(json);
+        } else if (args.Length == 3 && args[0] == "check") {
+            return CheckCase(args[1], args[2]);
         } else if (args.Length == 3 && args[0] == "bench") {
             Bench(Cases.Make(args[1]), int.Parse(args[2], CultureInfo.InvariantCulture));
         } else {
-            Console.Error.WriteLine("usage: save CASE FILE | json CASE | dump FILE | bench CASE N");
+            Console.Error.WriteLine("usage: save CASE FILE | json CASE | dump FILE | check CASE FILE | bench CASE N");
             return 64;
         }
         return 0;
