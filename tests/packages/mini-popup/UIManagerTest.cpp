@@ -56,6 +56,7 @@ void AddTestTemplates() {
                              "components": {"TrackedPopup": {}}})");
     UIScene::AddTemplate(R"({"name": "popupShrinking", "rect": {},
                              "components": {"TrackedPopup": {"baseEffect": "."}, "ScaleShowEffect": {}}})");
+    UIScene::AddTemplate(R"({"name": "popupBare", "rect": {}, "components": {"UIPopupBase": {}}})");
     for (const char* view : {"viewMain", "viewShop"})
         UIScene::AddTemplate(R"({"name": ")" + std::string(view) + R"(", "rect": {}, "components": {"TrackedView": {}}})");
 }
@@ -101,7 +102,8 @@ TEST_F(UIManagerTest, StartUpRegistersTheListedTemplatesAndRecordsTheSafeArea) {
     AddTestTemplates();
     manager = scene->Add("UIManager", "UIManager")->GetComponent<UIManager>();
     EXPECT_EQ(Keys(manager->uiPopupBaseDic),
-              (Names{"UIMessageBoxPopup", "popupAdmin", "popupOther", "popupPlain", "popupShrinking", "popupStoredInactive"}));
+              (Names{"UIMessageBoxPopup", "popupAdmin", "popupBare", "popupOther", "popupPlain", "popupShrinking",
+                     "popupStoredInactive"}));
     EXPECT_EQ(Keys(manager->uiViewBaseDic), (Names{"viewMain", "viewShop"}));
     EXPECT_TRUE(manager->canUseEsc);  // our desktop build answers Escape
     EXPECT_EQ(UIManager::SafeArea(), (engine::Rect{0, 102, 1080, 2136}));
@@ -279,6 +281,33 @@ TEST_F(UIManagerTest, HideWithDestroyWaitsForTheHideEffectOnlyThroughHidePopup) 
     EXPECT_EQ(UIManager::GetPopup<TrackedPopup>("popupShrinking"), nullptr);
     scene->driver.Step();
     EXPECT_FALSE(current);
+}
+
+TEST_F(UIManagerTest, AHideThroughTheHideEffectDeactivatesThePopupWhenTheEffectEnds) {
+    Start();
+    UIPopupBase* popup = Show("popupShrinking");
+    scene->driver.StepSeconds(1);
+    UIManager::HidePopup(popup);
+    EXPECT_EQ(Heard("popupShrinking.Hide"), 1);  // told at once
+    scene->driver.Step(14);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    scene->driver.Step();
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_EQ(popup->transform().localScale(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(Show("popupShrinking"), popup);
+    EXPECT_EQ(popup->transform().localScale(), (engine::Vector3{0, 0, 1}));  // grows again
+}
+
+TEST_F(UIManagerTest, APopupWithoutHooksCanBeShownForceClosedAndHidden) {
+    Start();
+    UIPopupBase* popup = Show("popupBare");
+    ASSERT_NE(popup, nullptr);
+    scene->driver.PressBack();
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    EXPECT_TRUE(UIManager::IsLastPopup(popup));
+    UIManager::HideCurrentPopup();
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(UIManagerTest, TheBackKeyAsksTheTopPopupOrElseTheTopViewToClose) {
