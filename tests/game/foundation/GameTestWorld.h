@@ -1,6 +1,7 @@
 #pragma once
-// A fresh headless engine for one test of the game's components: the shipped resources, an
-// empty data folder (save file and preferences) and the game's class-wide state as at start.
+// A fresh headless engine for one test of the game's components: the shipped resources (or
+// another resources folder), an empty data folder (save file and preferences) and the game's
+// class-wide state as at start.
 #include <string>
 
 #include "engine/core/Log.h"
@@ -16,7 +17,9 @@
 
 class GameTestWorld {
 public:
-    GameTestWorld() : driver_({std::string(VELLMORA_SOURCE_DIR) + "/resources"}) {
+    static std::string ShippedResources() { return std::string(VELLMORA_SOURCE_DIR) + "/resources"; }
+
+    explicit GameTestWorld(const std::string& resources = ShippedResources()) : driver_({resources}) {
         engine::Log::SetEcho(false);
         engine::DataFolder::Set(data_.Path());
         engine::Preferences::Load();
