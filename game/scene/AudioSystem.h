@@ -2,6 +2,8 @@
 // The game scene's sound desk: music, the answer click, the typing loop and the coin loop,
 // following the player's music and sound switches ("music" and "sound" in the preferences).
 // The music and the typing loop play all along and are gated by their volume.
+#include <string_view>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/scene/Component.h"
@@ -9,8 +11,8 @@
 
 class AudioSystem : public engine::Component {
 public:
-    static constexpr const char* PREF_MUSIC = "music";
-    static constexpr const char* PREF_SOUND = "sound";
+    static constexpr std::string_view PREF_MUSIC = "music";
+    static constexpr std::string_view PREF_SOUND = "sound";
     static constexpr int SETTING_ON = 1;
 
     static inline engine::Ref<AudioSystem> Instance;
