@@ -1,0 +1,39 @@
+#include "game/foundation/MyDebugger.h"
+
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/flow/Gameplay.h"
+#include "game/kingdom/EventManager.h"
+
+ENGINE_REGISTER_COMPONENT(MyDebugger)
+
+namespace {
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+void MyDebugger::Update() {
+    eventBads.clear();
+    eventHappys.clear();
+    Gameplay* gameplay = Gameplay::Instance.get();
+    if (gameplay && gameplay->kingdomEvents()) {
+        const auto& events = gameplay->kingdomEvents();
+        for (const KingdomEvent& e : *events) {
+            // Aliasing pointers keep the list alive while they are looked at.
+            if (!e.badEnding.empty()) eventBads.emplace_back(events, &e);
+            if (!e.happyEnding.empty()) eventHappys.emplace_back(events, &e);
+        }
+    }
+    if (engine::Input::GetKeyDown(engine::Key::Space) && gameplay) {
+        const std::string text = EventManager::Instance ? EventManager::Instance->GetLocalizeText("UICode21")
+                                                        : std::string("UICode21");
+        gameplay->ShowMessage(ReplaceAll(text, "{0}", std::to_string(TEST_MESSAGE_NUMBER)));
+    }
+}
