@@ -1,0 +1,77 @@
+#include "engine/sdl/RasterCache.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+std::size_t BytesOf(const Raster& r) { return static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4; }
+
+}  // namespace
+
+RasterCache::RasterCache(std::size_t budgetBytes, std::int64_t idleFrames) : budget_(budgetBytes), idleFrames_(idleFrames) {}
+
+RasterCache::~RasterCache() {
+    for (auto& [key, list] : entries_)
+        for (Kept& k : list)
+            if (k.raster.texture) SDL_DestroyTexture(k.raster.texture);
+}
+
+std::optional<Raster> RasterCache::Find(const std::string& key, const std::function<bool(const Raster&)>& fits) {
+    auto found = entries_.find(key);
+    if (found == entries_.end()) return std::nullopt;
+    for (Kept& k : found->second)
+        if (fits(k.raster)) {
+            k.lastUsed = frame_;
+            return k.raster;
+        }
+    return std::nullopt;
+}
+
+void RasterCache::Add(const std::string& key, Raster raster) {
+    std::vector<Kept>& list = entries_[key];
+    for (std::size_t i = list.size(); i-- > 0;)
+        if (list[i].lastUsed != frame_) Drop(list, i);
+    list.push_back({raster, frame_});
+    bytes_ += BytesOf(raster);
+    KeepWithinBudget();
+}
+
+void RasterCache::Drop(std::vector<Kept>& list, std::size_t index) {
+    bytes_ -= BytesOf(list[index].raster);
+    if (list[index].raster.texture) SDL_DestroyTexture(list[index].raster.texture);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void RasterCache::KeepWithinBudget() {
+    while (bytes_ > budget_) {
+        std::vector<Kept>* oldestList = nullptr;
+        std::size_t oldestIndex = 0;
+        for (auto& [key, list] : entries_)
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (list[i].lastUsed != frame_ && (!oldestList || list[i].lastUsed < (*oldestList)[oldestIndex].lastUsed)) {
+                    oldestList = &list;
+                    oldestIndex = i;
+                }
+        if (!oldestList) return;  // all of it is on screen now: over budget until it is not
+        Drop(*oldestList, oldestIndex);
+    }
+}
+
+void RasterCache::EndFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        std::vector<Kept>& list = it->second;
+        for (std::size_t i = list.size(); i-- > 0;)
+            if (frame_ - list[i].lastUsed > idleFrames_) Drop(list, i);
+        it = list.empty() ? entries_.erase(it) : std::next(it);
+    }
+    ++frame_;
+}
+
+int RasterCache::count() const {
+    int n = 0;
+    for (const auto& [key, list] : entries_) n += static_cast<int>(list.size());
+    return n;
+}
+
+}  // namespace engine
