@@ -38,20 +38,34 @@ Rect Fitted(const Rect& rect, Vector2 picture) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer, fonts_) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : renderer_(renderer),
+      softwareTarget_(softwareTarget),
+      sprites_(renderer, softwareTarget != nullptr),
+      texts_(renderer, fonts_, softwareTarget != nullptr) {}
+
+void FrameRenderer::SetClip(const SDL_Rect& clip) {
+    clip_ = clip;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+}
 
 void FrameRenderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box) {
     const TargetMapping map(Camera::MainViewRect(), box);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const SDL_Rect whole{0, 0, width, height};
+    if (!SDL_RectEquals(&whole, &map.viewport())) {  // bars
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     const Camera* camera = Camera::main();
     const SDL_Color background = Bytes(camera ? camera->backgroundColor.WithAlpha(1) : Color::Black());
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
     SDL_RenderFillRect(renderer_, &map.viewport());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(renderer_, &map.viewport());
+    SetClip(map.viewport());
     for (const DrawItem& item : items) {
         if (item.color.a <= 0) continue;
         switch (item.kind) {
@@ -79,22 +93,28 @@ void FrameRenderer::WithinMasks(const DrawItem& item, const TargetQuad& quad, co
     const auto pieces = item.maskInteraction == MaskInteraction::VisibleInsideMask ? ClipRegion::InsideAny(masks, bounds)
                                                                                     : ClipRegion::OutsideAll(masks, bounds);
     for (const SDL_Rect& piece : pieces) {
-        SDL_RenderSetClipRect(renderer_, &piece);
+        SetClip(piece);
         draw();
     }
-    SDL_RenderSetClipRect(renderer_, &map.viewport());
+    SetClip(map.viewport());
 }
 
 void FrameRenderer::DrawSprite(const DrawItem& item, const TargetMapping& map) {
     Rect local = item.rect;
     if (item.flipX) local.x = -(local.x + local.width);  // mirrored about the pivot
     if (item.flipY) local.y = -(local.y + local.height);
-    const TargetQuad quad = map.Quad(item.toWorld, local);
+    TargetQuad quad = map.Quad(item.toWorld, local);
     if (!Overlaps(quad.Bounds(), map.viewport()) || !item.sprite) return;
-    SDL_Texture* texture = sprites_.Get(*item.sprite, ShownSize(quad));
-    if (!texture && !item.sprite->path.empty()) return;  // a picture that cannot be loaded shows nothing
-    const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY != quad.mirrored ? SDL_FLIP_VERTICAL : 0);
-    WithinMasks(item, quad, map, [&] { DrawQuad(texture, nullptr, quad, item.color, flip); });
+    // A negative scale mirrors the quad; drawn as a horizontal flip turned half round, the usual
+    // unturned case stays a plain copy of a pre-mirrored picture.
+    bool flipX = item.flipX;
+    if (quad.mirrored) {
+        flipX = !flipX;
+        quad.angle = quad.angle > 0 ? quad.angle - 180 : quad.angle + 180;
+    }
+    const Raster picture = sprites_.Get(*item.sprite, ShownSize(quad), flipX, item.flipY);
+    if (!picture.texture && !item.sprite->path.empty()) return;  // a picture that cannot be loaded shows nothing
+    WithinMasks(item, quad, map, [&] { DrawQuad(picture, nullptr, quad, item.color, SDL_FLIP_NONE); });
 }
 
 void FrameRenderer::DrawImage(const DrawItem& item, const TargetMapping& map) {
@@ -102,11 +122,12 @@ void FrameRenderer::DrawImage(const DrawItem& item, const TargetMapping& map) {
     if (local.width <= 0 || local.height <= 0) return;
     const TargetQuad whole = map.Quad(item.toWorld, local);
     if (!Overlaps(whole.Bounds(), map.viewport())) return;
-    SDL_Texture* texture = item.sprite ? sprites_.Get(*item.sprite, ShownSize(whole)) : nullptr;
+    const Raster picture = item.sprite ? sprites_.Get(*item.sprite, ShownSize(whole)) : Raster{};
+    SDL_Texture* texture = picture.texture;
     if (!texture && item.sprite && !item.sprite->path.empty()) return;
     const int flip = whole.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     if (item.imageType != Image::Type::Filled || item.fillAmount >= 1) {
-        DrawQuad(texture, nullptr, whole, item.color, flip);
+        DrawQuad(picture, nullptr, whole, item.color, flip);
         return;
     }
     const float fill = Mathf::Clamp01(item.fillAmount);
@@ -115,8 +136,7 @@ void FrameRenderer::DrawImage(const DrawItem& item, const TargetMapping& map) {
         DrawRadial(item, texture, local, map);
         return;
     }
-    int w = 0, h = 0;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const int w = picture.width, h = picture.height;
     SDL_Rect source{0, 0, w, h};
     if (item.fillMethod == Image::FillMethod::Horizontal) {  // from the left
         local.width *= fill;
@@ -126,7 +146,7 @@ void FrameRenderer::DrawImage(const DrawItem& item, const TargetMapping& map) {
         source.h = std::max(1, Round(static_cast<float>(h) * fill));
         source.y = h - source.h;
     }
-    DrawQuad(texture, texture ? &source : nullptr, map.Quad(item.toWorld, local), item.color, flip);
+    DrawQuad(picture, texture ? &source : nullptr, map.Quad(item.toWorld, local), item.color, flip);
 }
 
 // A pie from the bottom of the rectangle, clockwise, as far round as the fill amount goes.
@@ -179,24 +199,69 @@ void FrameRenderer::DrawLabel(const DrawItem& item, const TargetMapping& map) {
     const float top = item.rect.y + item.rect.height - (item.rect.height - h) * VerticalOf(item.alignment);
     const TargetQuad quad = map.Quad(item.toWorld, {x, top - h, w, h});
     if (!Overlaps(quad.Bounds(), map.viewport())) return;
-    DrawQuad(text.texture, nullptr, quad, Color::White().WithAlpha(item.color.a), quad.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    DrawQuad(text, nullptr, quad, Color::White().WithAlpha(item.color.a), quad.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void FrameRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const TargetQuad& quad, const Color& color, int flip) {
+void FrameRenderer::DrawQuad(const Raster& picture, const SDL_Rect* source, const TargetQuad& quad, const Color& color, int flip) {
+    SDL_Texture* texture = picture.texture;
     if (!texture) {
         FillQuad(quad, color);
         return;
     }
     const SDL_Color c = Bytes(color);
+    if (quad.axisAligned() && flip == SDL_FLIP_NONE) {
+        SDL_Rect target = Snapped(quad);
+        // Within a pixel of the picture's own size it is copied at that size: a stretch by a
+        // pixel looks the same and costs several times as much in software.
+        const int w = source ? source->w : picture.width, h = source ? source->h : picture.height;
+        const bool exact = std::abs(target.w - w) <= 1 && std::abs(target.h - h) <= 1;
+        if (exact) target = {Round(quad.centre.x - static_cast<float>(w) / 2), Round(quad.centre.y - static_cast<float>(h) / 2), w, h};
+        // Untinted, the encoded copy goes straight onto the software target; tinting would undo
+        // its encoding, so tinted pictures go through the renderer.
+        if (exact && softwareTarget_ && picture.surface && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {
+            SDL_RenderFlush(renderer_);  // what was queued goes first
+            SDL_SetClipRect(softwareTarget_, &clip_);
+            SDL_BlitSurface(picture.surface, source, softwareTarget_, &target);
+            return;
+        }
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopy(renderer_, texture, source, &target);
+        return;
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    if (quad.axisAligned() && flip == SDL_FLIP_NONE) {
-        const SDL_Rect target = Snapped(quad);
-        SDL_RenderCopy(renderer_, texture, source, &target);
+    if (softwareTarget_) {
+        // Software turns a copy by making a turned picture each time; two textured triangles
+        // cost a fraction of that.
+        DrawTurned(picture, source, quad, c, flip);
         return;
     }
     const SDL_FRect target{quad.centre.x - quad.width / 2, quad.centre.y - quad.height / 2, quad.width, quad.height};
     SDL_RenderCopyExF(renderer_, texture, source, &target, quad.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void FrameRenderer::DrawTurned(const Raster& picture, const SDL_Rect* source, const TargetQuad& quad, SDL_Color color, int flip) {
+    const SDL_Rect whole{0, 0, picture.width, picture.height};
+    const SDL_Rect& from = source ? *source : whole;
+    float u0 = static_cast<float>(from.x) / static_cast<float>(picture.width);
+    float u1 = static_cast<float>(from.x + from.w) / static_cast<float>(picture.width);
+    float v0 = static_cast<float>(from.y) / static_cast<float>(picture.height);
+    float v1 = static_cast<float>(from.y + from.h) / static_cast<float>(picture.height);
+    if (flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+    if (flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+    // The corners of the upright rectangle, turned clockwise about the centre (y points down).
+    const float radians = static_cast<float>(quad.angle) * Mathf::Deg2Rad;
+    const float cosA = std::cos(radians), sinA = std::sin(radians);
+    auto corner = [&](float dx, float dy, float u, float v) {
+        return SDL_Vertex{{quad.centre.x + dx * cosA - dy * sinA, quad.centre.y + dx * sinA + dy * cosA}, color, {u, v}};
+    };
+    const float hw = quad.width / 2, hh = quad.height / 2;
+    const SDL_Vertex v[4] = {corner(-hw, -hh, u0, v0), corner(hw, -hh, u1, v0), corner(hw, hh, u1, v1), corner(-hw, hh, u0, v1)};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);  // the vertices carry the colour
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    SDL_RenderGeometry(renderer_, picture.texture, v, 4, indices, 6);
 }
 
 void FrameRenderer::FillQuad(const TargetQuad& quad, const Color& color) {

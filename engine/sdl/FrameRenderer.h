@@ -4,6 +4,8 @@
 // order, clipped to the view. Sprites go through the camera with their colour, flips,
 // rotation, scale and masks; images with their fill; labels as cached text textures.
 #include <functional>
+
+#include <SDL_pixels.h>
 #include <memory>
 #include <vector>
 
@@ -15,12 +17,15 @@
 #include "engine/sdl/TextTextures.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
 class FrameRenderer {
 public:
-    explicit FrameRenderer(SDL_Renderer* renderer);
+    // `softwareTarget`: the surface a software renderer draws on, which plain copies then reach
+    // straight from run-length encoded pictures.
+    explicit FrameRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
 
     // Queues the drawing; the caller presents (a window) or flushes (a surface).
     void Draw(const std::vector<DrawItem>& items, const Letterbox& box);
@@ -33,14 +38,19 @@ private:
     void DrawImage(const DrawItem& item, const TargetMapping& map);
     void DrawLabel(const DrawItem& item, const TargetMapping& map);
     void DrawRadial(const DrawItem& item, SDL_Texture* texture, const Rect& local, const TargetMapping& map);
-    // A texture (or, without one, the colour) over the quad; `source` in texture pixels.
-    void DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const TargetQuad& quad, const Color& color, int flip);
+    // A picture (or, without a texture, the colour) over the quad; `source` in its pixels.
+    void DrawQuad(const Raster& picture, const SDL_Rect* source, const TargetQuad& quad, const Color& color, int flip);
+    // A turned (or flipped) picture as two textured triangles.
+    void DrawTurned(const Raster& picture, const SDL_Rect* source, const TargetQuad& quad, SDL_Color color, int flip);
+    void SetClip(const SDL_Rect& clip);
     void FillQuad(const TargetQuad& quad, const Color& color);
     // Runs `draw` once per piece of the target the item's masks leave visible.
     void WithinMasks(const DrawItem& item, const TargetQuad& quad, const TargetMapping& map,
                      const std::function<void()>& draw);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* softwareTarget_;
+    SDL_Rect clip_{};
     FontLibrary fonts_;
     SpriteTextures sprites_;
     TextTextures texts_;

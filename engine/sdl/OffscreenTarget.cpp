@@ -20,7 +20,7 @@ OffscreenTarget::OffscreenTarget(int width, int height)
                    SDL_GetError());
         return;
     }
-    frame_ = std::make_unique<FrameRenderer>(renderer_);
+    frame_ = std::make_unique<FrameRenderer>(renderer_, surface_);
 }
 
 OffscreenTarget::~OffscreenTarget() {

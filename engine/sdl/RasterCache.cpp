@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -9,12 +13,36 @@ std::size_t BytesOf(const Raster& r) { return static_cast<std::size_t>(r.width) 
 
 }  // namespace
 
+Raster Raster::Upload(SDL_Renderer* renderer, SDL_Surface* pixels, bool keepSurface) {
+    Raster raster;
+    raster.width = pixels->w;
+    raster.height = pixels->h;
+    raster.texture = SDL_CreateTextureFromSurface(renderer, pixels);
+    if (!raster.texture) {
+        Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
+        SDL_FreeSurface(pixels);
+        return {};
+    }
+    SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(raster.texture, SDL_ScaleModeLinear);
+    if (keepSurface) {
+        SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(pixels, 1);
+        raster.surface = pixels;
+    } else {
+        SDL_FreeSurface(pixels);
+    }
+    return raster;
+}
+
 RasterCache::RasterCache(std::size_t budgetBytes, std::int64_t idleFrames) : budget_(budgetBytes), idleFrames_(idleFrames) {}
 
 RasterCache::~RasterCache() {
     for (auto& [key, list] : entries_)
-        for (Kept& k : list)
+        for (Kept& k : list) {
             if (k.raster.texture) SDL_DestroyTexture(k.raster.texture);
+            SDL_FreeSurface(k.raster.surface);
+        }
 }
 
 std::optional<Raster> RasterCache::Find(const std::string& key, const std::function<bool(const Raster&)>& fits) {
@@ -40,6 +68,7 @@ void RasterCache::Add(const std::string& key, Raster raster) {
 void RasterCache::Drop(std::vector<Kept>& list, std::size_t index) {
     bytes_ -= BytesOf(list[index].raster);
     if (list[index].raster.texture) SDL_DestroyTexture(list[index].raster.texture);
+    SDL_FreeSurface(list[index].raster.surface);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
 }
 

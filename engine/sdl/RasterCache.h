@@ -10,14 +10,23 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
 struct Raster {
     SDL_Texture* texture = nullptr;  // null: nothing to show
+    // For a software target: the same pixels run-length encoded, which copies several times
+    // faster where a picture is clear or opaque (most of most pictures).
+    SDL_Surface* surface = nullptr;
     int width = 0, height = 0;
     float pixelsPerUnit = 1;  // the scale it was drawn at, where that matters
+
+    // A raster of `pixels` (32-bit ARGB), which it takes over; without a texture (an error
+    // line says why) when the renderer refuses it.
+    static Raster Upload(SDL_Renderer* renderer, SDL_Surface* pixels, bool keepSurface);
 };
 
 class RasterCache {

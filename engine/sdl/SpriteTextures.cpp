@@ -13,6 +13,21 @@ namespace {
 
 bool IsSvg(const SpriteAsset& sprite) { return sprite.path.extension() == ".svg"; }
 
+// Mirrors 32-bit pixels in place.
+void Mirror(SDL_Surface* surface, bool flipX, bool flipY) {
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    const int w = surface->w, h = surface->h, pitch = surface->pitch;
+    if (flipX)
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+            std::reverse(row, row + w);
+        }
+    if (flipY)
+        for (int y = 0; y < h / 2; ++y)
+            std::swap_ranges(pixels + static_cast<std::ptrdiff_t>(y) * pitch, pixels + static_cast<std::ptrdiff_t>(y) * pitch + w * 4,
+                             pixels + static_cast<std::ptrdiff_t>(h - 1 - y) * pitch);
+}
+
 }  // namespace
 
 PixelSize SpriteTextures::SvgRasterSize(const SpriteAsset& sprite, PixelSize shown) {
@@ -23,28 +38,27 @@ PixelSize SpriteTextures::SvgRasterSize(const SpriteAsset& sprite, PixelSize sho
             std::max(1, static_cast<int>(std::lround(sprite.pixelSize.y * capped)))};
 }
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::size_t budgetBytes)
-    : renderer_(renderer), cache_(budgetBytes, IDLE_FRAMES) {}
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool keepSurfaces, std::size_t budgetBytes)
+    : renderer_(renderer), keepSurfaces_(keepSurfaces), cache_(budgetBytes, IDLE_FRAMES) {}
 
-SDL_Texture* SpriteTextures::Get(const SpriteAsset& sprite, PixelSize shown) {
-    if (sprite.path.empty() || sprite.pixelSize.x <= 0 || sprite.pixelSize.y <= 0) return nullptr;
-    const std::string key = sprite.path.string();
-    if (failed_.contains(key)) return nullptr;
+Raster SpriteTextures::Get(const SpriteAsset& sprite, PixelSize shown, bool flipX, bool flipY) {
+    if (sprite.path.empty() || sprite.pixelSize.x <= 0 || sprite.pixelSize.y <= 0) return {};
+    if (failed_.contains(sprite.path.string())) return {};
+    const std::string key = sprite.path.string() + (flipX ? "|x" : "") + (flipY ? "|y" : "");
     const bool svg = IsSvg(sprite);
     const PixelSize wanted = svg ? SvgRasterSize(sprite, shown) : PixelSize{};
     if (auto kept = cache_.Find(key, [&](const Raster& r) { return !svg || RasterSizeRule::Reuses({r.width, r.height}, wanted); }))
-        return kept->texture;
-    PixelSize made;
-    SDL_Texture* texture = Load(sprite, wanted, made);
-    if (!texture) {
-        failed_.insert(key);
-        return nullptr;
+        return *kept;
+    const Raster made = Load(sprite, wanted, flipX, flipY);
+    if (!made.texture) {
+        failed_.insert(sprite.path.string());
+        return {};
     }
-    cache_.Add(key, {texture, made.width, made.height});
-    return texture;
+    cache_.Add(key, made);
+    return made;
 }
 
-SDL_Texture* SpriteTextures::Load(const SpriteAsset& sprite, PixelSize wanted, PixelSize& made) {
+Raster SpriteTextures::Load(const SpriteAsset& sprite, PixelSize wanted, bool flipX, bool flipY) {
     ++rasterisations_;
     SDL_Surface* loaded = nullptr;
     if (IsSvg(sprite)) {
@@ -58,17 +72,13 @@ SDL_Texture* SpriteTextures::Load(const SpriteAsset& sprite, PixelSize wanted, P
     // The target's own format blits fastest, in software most of all.
     SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(loaded);
-    SDL_Texture* texture = converted ? SDL_CreateTextureFromSurface(renderer_, converted) : nullptr;
-    if (texture) {
-        made = {converted->w, converted->h};
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    } else {
+    if (!converted) {
         Log::Error("Cannot draw the sprite " + sprite.name + " from " + sprite.path.filename().string() + ": " +
                    IMG_GetError());
+        return {};
     }
-    SDL_FreeSurface(converted);
-    return texture;
+    Mirror(converted, flipX, flipY);
+    return Raster::Upload(renderer_, converted, keepSurfaces_);
 }
 
 }  // namespace engine

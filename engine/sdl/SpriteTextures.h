@@ -21,11 +21,13 @@ public:
     // Larger pictures are rasterised at this size and scaled up.
     static constexpr int MAX_SIDE = 4096;
 
-    explicit SpriteTextures(SDL_Renderer* renderer, std::size_t budgetBytes = DEFAULT_BUDGET_BYTES);
+    // `keepSurfaces` for a software target (see Raster).
+    SpriteTextures(SDL_Renderer* renderer, bool keepSurfaces, std::size_t budgetBytes = DEFAULT_BUDGET_BYTES);
 
-    // The texture to show `sprite` at `shown` pixels; null for a sprite without a file and for
+    // The picture to show `sprite` at `shown` pixels, mirrored as asked (mirrored once here, so
+    // that drawing it is a plain copy); without a texture for a sprite without a file and for
     // one that cannot be loaded (one error line per sprite).
-    SDL_Texture* Get(const SpriteAsset& sprite, PixelSize shown);
+    Raster Get(const SpriteAsset& sprite, PixelSize shown, bool flipX = false, bool flipY = false);
     void EndFrame() { cache_.EndFrame(); }
 
     // How many pictures have been rasterised or loaded so far, and how many are kept.
@@ -38,9 +40,10 @@ public:
     static PixelSize SvgRasterSize(const SpriteAsset& sprite, PixelSize shown);
 
 private:
-    SDL_Texture* Load(const SpriteAsset& sprite, PixelSize wanted, PixelSize& made);
+    Raster Load(const SpriteAsset& sprite, PixelSize wanted, bool flipX, bool flipY);
 
     SDL_Renderer* renderer_;
+    bool keepSurfaces_;
     RasterCache cache_;
     std::set<std::string> failed_;
     int rasterisations_ = 0;

@@ -65,8 +65,8 @@ float VerticalOf(TextAlignment a) {
     }
 }
 
-TextTextures::TextTextures(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes)
-    : renderer_(renderer), fonts_(fonts), cache_(budgetBytes, IDLE_FRAMES) {}
+TextTextures::TextTextures(SDL_Renderer* renderer, FontLibrary& fonts, bool keepSurfaces, std::size_t budgetBytes)
+    : renderer_(renderer), fonts_(fonts), keepSurfaces_(keepSurfaces), cache_(budgetBytes, IDLE_FRAMES) {}
 
 Raster TextTextures::Get(const DrawItem& item, float pixelsPerUnit) {
     const std::string key = KeyOf(item);
@@ -82,16 +82,16 @@ Raster TextTextures::Get(const DrawItem& item, float pixelsPerUnit) {
 
 Raster TextTextures::Render(const DrawItem& item, float pixelsPerUnit) {
     ++renders_;
-    Raster out;
-    out.pixelsPerUnit = pixelsPerUnit;
+    Raster none;
+    none.pixelsPerUnit = pixelsPerUnit;
     std::vector<TextRun> runs = item.runs;
     for (TextRun& run : runs) run.color = Baked(run.color, item.color.a);
     const int wrap = item.wordWrap ? std::max(1, static_cast<int>(std::floor(item.rect.width * pixelsPerUnit))) : 0;
     const TextBlock block = TextLayout::Lay(fonts_, item.font, runs, pixelsPerUnit, wrap, HorizontalOf(item.alignment));
-    if (block.pieces.empty() || block.width <= 0 || block.height <= 0) return out;
+    if (block.pieces.empty() || block.width <= 0 || block.height <= 0) return none;
     const int width = std::min(block.width, MAX_SIDE), height = std::min(block.height, MAX_SIDE);
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!canvas) return out;
+    if (!canvas) return none;
     SDL_FillRect(canvas, nullptr, 0);
     for (const PlacedText& piece : block.pieces) {
         const SDL_Color color{Color::ToByte(piece.color.r), Color::ToByte(piece.color.g), Color::ToByte(piece.color.b),
@@ -104,17 +104,9 @@ Raster TextTextures::Render(const DrawItem& item, float pixelsPerUnit) {
         SDL_BlitSurface(glyphs, nullptr, canvas, &at);
         SDL_FreeSurface(glyphs);
     }
-    out.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
-    SDL_FreeSurface(canvas);
-    if (!out.texture) {
-        Log::Error(std::string("Cannot make a texture for a text: ") + SDL_GetError());
-        return out;
-    }
-    SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
-    out.width = width;
-    out.height = height;
-    return out;
+    Raster made = Raster::Upload(renderer_, canvas, keepSurfaces_);
+    made.pixelsPerUnit = pixelsPerUnit;
+    return made;
 }
 
 }  // namespace engine

@@ -20,7 +20,8 @@ public:
     static constexpr std::int64_t IDLE_FRAMES = 120;
     static constexpr int MAX_SIDE = 4096;
 
-    TextTextures(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes = DEFAULT_BUDGET_BYTES);
+    // `keepSurfaces` for a software target (see Raster).
+    TextTextures(SDL_Renderer* renderer, FontLibrary& fonts, bool keepSurfaces, std::size_t budgetBytes = DEFAULT_BUDGET_BYTES);
 
     // The label `item` shown at `pixelsPerUnit` pixels per label unit; the raster says the
     // scale it was rendered at.
@@ -35,6 +36,7 @@ private:
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
+    bool keepSurfaces_;
     RasterCache cache_;
     int renders_ = 0;
 };

@@ -37,7 +37,7 @@ protected:
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_TRUE(renderer_);
-        textures_ = std::make_unique<SpriteTextures>(renderer_);
+        textures_ = std::make_unique<SpriteTextures>(renderer_, false);
     }
     void TearDown() override {
         textures_.reset();
@@ -59,12 +59,12 @@ protected:
 TEST_F(SpriteTexturesTest, AnSvgIsRasterisedAgainOnlyWhenItsShownSizeMovesOnMuch) {
     const Sprite badge = Resources::LoadSprite("ui_day_badge");  // square
     ASSERT_TRUE(badge);
-    SDL_Texture* first = textures_->Get(*badge, {200, 200});
+    SDL_Texture* first = textures_->Get(*badge, {200, 200}).texture;
     ASSERT_TRUE(first);
     EXPECT_EQ(SizeOf(first), (PixelSize{200, 200})) << "rasterised at the size it is shown";
-    EXPECT_EQ(textures_->Get(*badge, {215, 215}), first) << "a little larger: the same raster";
+    EXPECT_EQ(textures_->Get(*badge, {215, 215}).texture, first) << "a little larger: the same raster";
     textures_->EndFrame();
-    SDL_Texture* larger = textures_->Get(*badge, {260, 260});
+    SDL_Texture* larger = textures_->Get(*badge, {260, 260}).texture;
     EXPECT_EQ(SizeOf(larger), (PixelSize{260, 260}));
     EXPECT_EQ(textures_->rasterisations(), 2);
     EXPECT_EQ(textures_->rasterCount(), 1) << "the size it left is dropped";
@@ -87,17 +87,17 @@ TEST_F(SpriteTexturesTest, APngLoadsOnceAtItsOwnSizeAndAMissingPictureIsReported
     ASSERT_EQ(IMG_SavePNG(pixels, png.c_str()), 0);
     SDL_FreeSurface(pixels);
     const SpriteAsset picture{"picture", png, {8, 4}};
-    SDL_Texture* small = textures_->Get(picture, {4, 2});
+    SDL_Texture* small = textures_->Get(picture, {4, 2}).texture;
     ASSERT_TRUE(small);
-    EXPECT_EQ(textures_->Get(picture, {800, 400}), small);
+    EXPECT_EQ(textures_->Get(picture, {800, 400}).texture, small);
     EXPECT_EQ(SizeOf(small), (PixelSize{8, 4}));
     EXPECT_EQ(textures_->rasterisations(), 1);
     std::filesystem::remove(png);
 
     LogCapture log;
     const SpriteAsset missing{"missing", std::filesystem::temp_directory_path() / "no-such-picture.svg", {10, 10}};
-    EXPECT_FALSE(textures_->Get(missing, {10, 10}));
-    EXPECT_FALSE(textures_->Get(missing, {50, 50}));
+    EXPECT_FALSE(textures_->Get(missing, {10, 10}).texture);
+    EXPECT_FALSE(textures_->Get(missing, {50, 50}).texture);
     EXPECT_EQ(log.Errors().size(), 1u);
 }
 
