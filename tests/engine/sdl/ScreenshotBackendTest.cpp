@@ -22,13 +22,10 @@ namespace {
 class ScreenshotRun : public ::testing::Test {
 protected:
     ScreenshotRun() : resources_({"PanelOverThroneRoom"}) { Application::ResetEngine(); }
-    ~ScreenshotRun() override {
-        Application::ResetEngine();
-        std::filesystem::remove(file_);
-    }
+    ~ScreenshotRun() override { Application::ResetEngine(); }
 
     sdl_testing::FixtureResources resources_;
-    std::filesystem::path file_ = std::filesystem::temp_directory_path() / "vellmora-screenshot-test.png";
+    std::filesystem::path file_ = resources_.root() / "shot.png";  // a folder of this test's own
 };
 
 TEST_F(ScreenshotRun, WritesTheFrameAtTheTimeAndEndsTheRun) {
@@ -68,7 +65,7 @@ TEST_F(ScreenshotRun, ARunThatEndsEarlyOrCannotWriteFails) {
     }
     Application::ResetEngine();
     LogCapture log;
-    Application app(std::make_unique<ScreenshotBackend>(std::filesystem::temp_directory_path() / "no-such-folder" / "x.png", 0));
+    Application app(std::make_unique<ScreenshotBackend>(resources_.root() / "no-such-folder" / "x.png", 0));
     ASSERT_TRUE(app.Start());
     ASSERT_TRUE(SceneManager::LoadSceneNow(0));
     EXPECT_EQ(app.Run(), 1);

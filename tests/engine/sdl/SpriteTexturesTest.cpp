@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -82,7 +84,7 @@ TEST_F(SpriteTexturesTest, AnSvgIsRasterisedAgainOnlyWhenItsShownSizeMovesOnMuch
 }
 
 TEST_F(SpriteTexturesTest, APngLoadsOnceAtItsOwnSizeAndAMissingPictureIsReportedOnce) {
-    const auto png = std::filesystem::temp_directory_path() / "vellmora-sprite-test.png";
+    const auto png = std::filesystem::temp_directory_path() / ("vellmora-sprite-" + std::to_string(std::random_device{}()) + ".png");
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_EQ(IMG_SavePNG(pixels, png.c_str()), 0);
     SDL_FreeSurface(pixels);
