@@ -1,29 +1,26 @@
 #pragma once
 // A map that remembers the order in which keys were first added. The saved kingdom keeps its
 // history maps in this order, because the save file lists entries the same way.
-// Lookups are hashed; string maps accept std::string_view keys without allocating.
+// Each key is stored once, in the entry list; a flat open-addressing table of entry positions
+// finds it (no node per key: a late-game save builds three maps of a thousand ids on load).
+// String maps accept std::string_view keys without allocating. Keys are never removed.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
-struct TransparentStringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
 template <class K>
-struct OrderedMapIndex {
-    using type = std::unordered_map<K, std::size_t>;
+struct OrderedMapHash {
+    std::size_t operator()(const K& key) const { return std::hash<K>{}(key); }
 };
 template <>
-struct OrderedMapIndex<std::string> {
-    using type = std::unordered_map<std::string, std::size_t, TransparentStringHash, std::equal_to<>>;
+struct OrderedMapHash<std::string> {
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
 
 template <class K, class V>
@@ -33,24 +30,28 @@ public:
     using const_iterator = typename std::vector<Entry>::const_iterator;
     using iterator = typename std::vector<Entry>::iterator;
 
+    OrderedMap() = default;
+
     template <class Key>
     const V* Find(const Key& key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &entries_[it->second].second;
+        std::size_t at = Locate(key, OrderedMapHash<K>{}(key));
+        return slots_.empty() || slots_[at] == kEmpty ? nullptr : &entries_[slots_[at] - 1].second;
     }
     template <class Key>
     V* Find(const Key& key) {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &entries_[it->second].second;
+        return const_cast<V*>(static_cast<const OrderedMap&>(*this).Find(key));
     }
     template <class Key>
-    bool Contains(const Key& key) const { return index_.find(key) != index_.end(); }
+    bool Contains(const Key& key) const { return Find(key) != nullptr; }
 
     // Adds the key with `value` unless it is present; true when it was added.
     bool TryAdd(const K& key, V value) {
-        if (Contains(key)) return false;
-        index_.emplace(key, entries_.size());
+        std::size_t hash = OrderedMapHash<K>{}(key);
+        if (!slots_.empty() && slots_[Locate(key, hash)] != kEmpty) return false;
+        if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
+        slots_[Locate(key, hash)] = static_cast<std::uint32_t>(entries_.size() + 1);
         entries_.emplace_back(key, std::move(value));
+        hashes_.push_back(hash);
         return true;
     }
     // Replaces the value of a present key, or appends the key.
@@ -62,14 +63,25 @@ public:
         }
     }
     V& operator[](const K& key) {
-        if (!Contains(key)) TryAdd(key, V{});
-        return *Find(key);
+        if (V* found = Find(key)) return *found;
+        TryAdd(key, V{});
+        return entries_.back().second;
     }
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    void clear() { entries_.clear(); index_.clear(); }
-    void reserve(std::size_t n) { entries_.reserve(n); index_.reserve(n); }
+    void clear() {
+        entries_.clear();
+        hashes_.clear();
+        slots_.clear();
+    }
+    void reserve(std::size_t n) {
+        entries_.reserve(n);
+        hashes_.reserve(n);
+        std::size_t wanted = 16;
+        while (wanted < n * 2) wanted *= 2;
+        if (wanted > slots_.size()) Rehash(wanted);
+    }
 
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
@@ -80,8 +92,33 @@ public:
     bool operator==(const OrderedMap& o) const { return entries_ == o.entries_; }
 
 private:
+    static constexpr std::uint32_t kEmpty = 0;  // slots hold entry position + 1
+
+    // The slot holding `key`, or the empty slot where it would go. Needs a non-empty table.
+    template <class Key>
+    std::size_t Locate(const Key& key, std::size_t hash) const {
+        if (slots_.empty()) return 0;
+        std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            std::uint32_t slot = slots_[at];
+            if (slot == kEmpty) return at;
+            if (hashes_[slot - 1] == hash && entries_[slot - 1].first == key) return at;
+        }
+    }
+
+    void Rehash(std::size_t capacity) {
+        slots_.assign(capacity, kEmpty);
+        std::size_t mask = capacity - 1;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            std::size_t at = hashes_[i] & mask;
+            while (slots_[at] != kEmpty) at = (at + 1) & mask;
+            slots_[at] = static_cast<std::uint32_t>(i + 1);
+        }
+    }
+
     std::vector<Entry> entries_;
-    typename OrderedMapIndex<K>::type index_;
+    std::vector<std::size_t> hashes_;  // of each entry's key, so probing and growing rehash nothing
+    std::vector<std::uint32_t> slots_;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/preferences/Preferences.h"
 
-#include <chrono>
+#include <limits>
 #include <map>
 #include <system_error>
 #include <variant>
@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/KeepAside.h"
 
 namespace engine {
 namespace {
@@ -21,20 +22,37 @@ std::map<std::string, Value, std::less<>>& Store() {
     return store;
 }
 
+// False while an unreadable file that could not be moved aside still stands where the
+// store would be written: it is kept, never overwritten.
+bool& Writable() {
+    static bool writable = true;
+    return writable;
+}
+
 std::filesystem::path StorePath() { return DataFolder::Path() / "preferences.json"; }
 
-void KeepAside(const std::filesystem::path& path) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch()).count();
-    std::filesystem::path aside = path;
-    aside += ".unreadable-" + std::to_string(stamp);
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    Log::Error("The preferences file " + path.string() + " cannot be read; it was kept as " + aside.string() +
-               " and the defaults are used");
+// The store cannot be read: keep the file under another name and start from the defaults.
+void KeepUnreadableAside(const std::filesystem::path& path, const std::string& reason) {
+    std::string whyNot;
+    if (std::optional<std::filesystem::path> aside = KeepAside(path, whyNot)) {
+        Log::Error("The preferences file " + path.string() + " cannot be read (" + reason + "); it was kept as " +
+                   aside->string() + " and the defaults are used");
+        return;
+    }
+    Writable() = false;
+    Log::Error("The preferences file " + path.string() + " cannot be read (" + reason +
+               ") nor moved aside (" + whyNot + "); it is left as it is and changes are not saved");
+}
+
+bool IsInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    if (!value.is_number_integer()) return false;
+    auto v = value.get<std::int64_t>();
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
 
 void WriteThrough() {
+    if (!Writable()) return;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : Store()) {
         if (const int* i = std::get_if<int>(&value)) json[key] = *i;
@@ -48,18 +66,23 @@ void WriteThrough() {
 
 void Preferences::Load() {
     Store().clear();
+    Writable() = true;
     std::filesystem::path path = StorePath();
+    RemoveLeftoverTemporary(path);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
-    std::optional<std::string> text = ReadWholeFile(path);
+    // The store may hold whole language files (stored overrides), but nothing near this.
+    constexpr std::size_t MAX_BYTES = 64u << 20;
+    std::string reason;
+    std::optional<std::string> text = ReadWholeFile(path, MAX_BYTES, &reason);
     nlohmann::json json;
-    if (text) json = nlohmann::json::parse(*text, nullptr, false);
-    if (!text || json.is_discarded() || !json.is_object()) {
-        KeepAside(path);
-        return;
+    if (text) {
+        json = nlohmann::json::parse(*text, nullptr, false);
+        if (json.is_discarded() || !json.is_object()) reason = "it is not a JSON object";
     }
+    if (!text || json.is_discarded() || !json.is_object()) return KeepUnreadableAside(path, reason);
     for (const auto& [key, value] : json.items()) {
-        if (value.is_number_integer()) Store()[key] = value.get<int>();
+        if (IsInt(value)) Store()[key] = value.get<int>();
         else if (value.is_string()) Store()[key] = value.get<std::string>();
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The key-value preferences store (integers and strings), kept in one file in the data
-// folder and written through after every change.
+// folder and written through after every change with the same atomic write as the save.
 #include <string>
 #include <string_view>
 
@@ -10,7 +10,8 @@ class Preferences {
 public:
     // Reads the store from "preferences.json" in the data folder (called once at start-up,
     // and again by tests after changing the folder). A file that cannot be read is kept aside
-    // and the store starts empty.
+    // under a name that says so and the store starts empty; when it cannot even be moved, it
+    // is left alone and this session's changes are not written over it.
     static void Load();
 
     static bool HasKey(std::string_view key);

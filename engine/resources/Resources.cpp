@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "engine/core/OrderedMap.h"
+#include "engine/core/StringHash.h"
 #include "engine/resources/AudioLength.h"
 #include "engine/resources/SpriteSize.h"
 #include "engine/scene/SceneBuilder.h"

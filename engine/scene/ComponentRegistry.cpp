@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "engine/core/OrderedMap.h"
+#include "engine/core/StringHash.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldContext.h"
 #include "engine/scene/RectTransform.h"
@@ -10,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view OBJECT_KEYS[] = {"name", "active", "position", "rotation", "scale", "rect", "components", "children"};
+constexpr std::string_view OBJECT_KEYS[] = {"name", "active", "position", "rotation", "scale", "rect", "components", "children", "template"};
 constexpr std::string_view RECT_KEYS[] = {"anchorMin", "anchorMax", "anchor", "pivot", "position", "size", "z", "offsetMin", "offsetMax"};
 
 template <std::size_t N>
@@ -31,8 +32,25 @@ public:
         }
         const bool internal = externals_ && value.is_object();
         if (!value.is_string() && !internal) return Fail("expected a path or null, got " + value.dump());
-        pending_.push_back({value, std::move(assign), current_, field_, objectPath_});
+        pending_.push_back({value, std::move(assign), current_, field_, objectPath_, scopes_.empty() ? Scope{} : scopes_.back()});
         return true;
+    }
+
+    // An embedded template's "/"-paths start at its own root, whatever the embedding calls it.
+    struct Scope {
+        std::string rootName;  // the first name of the template's own "/"-paths
+        GameObject* root = nullptr;
+    };
+    void PushScope(std::string rootName) { scopes_.push_back({std::move(rootName), nullptr}); }
+    void PopScope() { scopes_.pop_back(); }
+    // Called with each new object: the first one made after PushScope is the scope's root.
+    void Made(GameObject* object) {
+        if (!scopes_.empty() && !scopes_.back().root) scopes_.back().root = object;
+    }
+    bool Embedding(std::string_view name) const {
+        for (const Scope& scope : scopes_)
+            if (scope.rootName == name) return true;
+        return false;
     }
 
     // Where errors are reported from.
@@ -54,7 +72,8 @@ public:
             objectPath_ = p.objectPath;
             field_ = p.field;
             Object* target = nullptr;
-            if (!Resolve(p.value, p.owner, roots, target)) return false;
+            const std::vector<GameObject*> scoped{p.scope.root};
+            if (!Resolve(p.value, p.owner, p.scope.root ? scoped : roots, p.scope.rootName, target)) return false;
             std::string reason = p.assign(target);
             if (!reason.empty()) return Fail(reason);
         }
@@ -74,18 +93,21 @@ private:
         GameObject* owner;
         std::string field;
         std::string objectPath;
+        Scope scope;
     };
 
-    bool Resolve(const Json& value, GameObject* owner, const std::vector<GameObject*>& roots, Object*& target) {
+    bool Resolve(const Json& value, GameObject* owner, const std::vector<GameObject*>& roots, std::string_view rootAlias,
+                 Object*& target) {
         if (value.is_object()) return ResolveCopied(value, roots, target);
         const std::string& path = value.get_ref<const std::string&>();
-        GameObject* found = FollowPath(path, owner, roots);
+        GameObject* found = FollowPath(path, owner, roots, rootAlias);
         if (!found) return Fail("path \"" + path + "\" leads nowhere");
         target = found;
         return true;
     }
 
-    static GameObject* FollowPath(std::string_view path, GameObject* owner, const std::vector<GameObject*>& roots) {
+    static GameObject* FollowPath(std::string_view path, GameObject* owner, const std::vector<GameObject*>& roots,
+                                  std::string_view rootAlias) {
         if (path.empty()) return nullptr;
         GameObject* at = owner;
         std::size_t start = 0;
@@ -94,7 +116,7 @@ private:
             const std::string_view first = path.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1);
             at = nullptr;
             for (GameObject* root : roots)
-                if (root->name() == first) {
+                if (root->name() == first || (!rootAlias.empty() && first == rootAlias)) {
                     at = root;
                     break;
                 }
@@ -141,6 +163,7 @@ private:
     std::string_view file_;
     const SceneBuilder::Externals* externals_;
     std::vector<Pending> pending_;
+    std::vector<Scope> scopes_;
     GameObject* current_ = nullptr;
     std::string objectPath_;
     std::string field_;
@@ -153,6 +176,55 @@ public:
     explicit Builder(BuildContext& context) : context_(context) {}
 
     std::unique_ptr<GameObject> Object(const Json& desc, GameObject* parent, const std::string& parentPath) {
+        if (desc.is_object() && desc.contains("template")) return Embedded(desc, parent, parentPath);
+        return Plain(desc, parent, parentPath);
+    }
+
+private:
+    // {"template": "Name", ...}: the template's root object built in place, with the other keys
+    // of the entry laid over it (components merged field by field, children appended).
+    std::unique_ptr<GameObject> Embedded(const Json& desc, GameObject* parent, const std::string& parentPath) {
+        const Json& name = desc["template"];
+        context_.At(nullptr, parentPath + "/" + desc.value("name", std::string("?")));
+        if (!name.is_string()) {
+            context_.Refuse("\"template\" must be a template's name");
+            return nullptr;
+        }
+        const std::string templateName = name.get<std::string>();
+        if (Resources::IsTemplateLoading(templateName) || context_.Embedding(templateName)) {
+            context_.Refuse("template \"" + templateName + "\" contains itself");
+            return nullptr;
+        }
+        Template made = Resources::LoadTemplate(templateName);
+        if (!made) {
+            context_.Refuse("template \"" + templateName + "\" is missing or was refused");
+            return nullptr;
+        }
+        Json merged = made->description();
+        for (const auto& [key, value] : desc.items()) {
+            if (key == "template") continue;
+            Json& into = merged[key];
+            if (key == "components" && value.is_object() && into.is_object()) {
+                for (const auto& [component, fields] : value.items()) {
+                    Json& target = into[component];
+                    if (target.is_object() && fields.is_object()) target.update(fields);
+                    else target = fields;
+                }
+            } else if (key == "rect" && value.is_object() && into.is_object()) {
+                into.update(value);
+            } else if (key == "children" && value.is_array() && into.is_array()) {
+                for (const Json& child : value) into.push_back(child);
+            } else {
+                into = value;
+            }
+        }
+        context_.PushScope(made->description()["name"].get<std::string>());
+        std::unique_ptr<GameObject> object = Plain(merged, parent, parentPath);
+        context_.PopScope();
+        return object;
+    }
+
+    std::unique_ptr<GameObject> Plain(const Json& desc, GameObject* parent, const std::string& parentPath) {
         if (!desc.is_object()) {
             context_.At(nullptr, parentPath);
             context_.Refuse("expected an object, got " + desc.dump());
@@ -171,6 +243,7 @@ public:
         const bool isRect = desc.contains("rect");
         auto object = GameObject::MakeDetached(name, isRect ? GameObject::TransformKind::Rect : GameObject::TransformKind::Plain);
         object->parent_ = parent;  // linked before its layout, so anchors see the parent
+        context_.Made(object.get());
         context_.At(object.get(), path);
         for (const auto& [key, value] : desc.items())
             if (!Allowed(key, OBJECT_KEYS)) {
@@ -193,7 +266,6 @@ public:
         return object;  // the caller adds it to the parent's children
     }
 
-private:
     bool Placement(const Json& desc, GameObject& object, bool isRect) {
         Transform& t = object.transform();
         if (auto it = desc.find("active"); it != desc.end()) {

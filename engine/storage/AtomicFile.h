@@ -1,18 +1,31 @@
 #pragma once
-// Whole-file reads and writes. A write goes to a temporary file beside the target, which
-// then replaces the target in one rename, so a crash leaves either the old file or the new.
+// Whole-file reads and writes. A write goes to a temporary file beside the target, is
+// flushed to the disk, and then replaces the target in one rename, so a crash or a power
+// loss leaves either the old file or the new one, never a part of either.
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-// True when `bytes` now stand in `path`; on failure one error line is logged and the old
-// file (if any) is untouched.
+// True when `bytes` now stand in `path`, flushed with the folder. On failure one error line
+// is logged; a failure before the rename removes the temporary file and leaves the old
+// file untouched (a failed folder flush after it leaves the new file in place).
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The temporary file a write of `path` goes through.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+
+// Removes the temporary file a write of `path` that was cut short left behind (call at start).
+void RemoveLeftoverTemporary(const std::filesystem::path& path);
+
+// The whole file, or nothing when it cannot be read or is larger than `maxBytes`; `whyNot`
+// (when given) then says which.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
+                                         std::string* whyNot = nullptr);
 
 }  // namespace engine

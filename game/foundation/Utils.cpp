@@ -1,6 +1,11 @@
 #include "game/foundation/Utils.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "engine/scene/Objects.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include "game/kingdom/Constants.h"
 
@@ -78,4 +83,80 @@ bool Utils::ValueMultiple(const BoolMap* map, std::string_view listKey, char sep
         start = end + 1;
     }
     return any;
+}
+
+engine::GameObject* Utils::GetObjectWithPath(engine::GameObject& root, std::string_view path) {
+    _paths.clear();
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = path.find('/', start);
+        _paths.emplace_back(path.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    engine::GameObject* reached = &root;
+    for (const std::string& piece : _paths) {
+        engine::GameObject* next = FindObjectInChildren(*reached, piece);
+        if (!next) {
+            engine::Log::Error("Cant find " + piece + " in " + reached->name());
+            return nullptr;
+        }
+        reached = next;
+    }
+    return reached;
+}
+
+engine::GameObject* Utils::FindObjectInChildren(engine::GameObject& root, std::string_view name) {
+    for (engine::GameObject* child : root.children())
+        if (child->name() == name) return child;
+    engine::Log::Error("Cant find " + std::string(name) + " in " + root.name());
+    return nullptr;
+}
+
+engine::GameObject* Utils::FindObjectIncludingInactive(engine::GameObject& root, std::string_view name) {
+    if (root.name() == name) return &root;
+    if (root.children().empty()) {
+        engine::Log::Error(root.name() + " (GameObject) have no child!");
+        return nullptr;
+    }
+    for (engine::GameObject* child : root.children())
+        if (engine::GameObject* found = FindObjectIncludingInactive(*child, name)) return found;
+    engine::Log::Error("Cant find " + std::string(name) + " in " + root.name());
+    return nullptr;
+}
+
+engine::GameObject* Utils::FindObjectInRoot(std::string_view name) { return engine::FindGameObject(name); }
+
+engine::GameObject* Utils::FindObjectInRootIncludingInactive(std::string_view name) {
+    const engine::Scene& scene = engine::SceneManager::GetActiveScene();
+    if (!scene.isLoaded()) {
+        engine::Log::Error("No scene loaded");
+        return nullptr;
+    }
+    if (engine::GameObject* found = scene.FindRoot(name)) return found;
+    engine::Log::Error("Cant find " + std::string(name) + " in root");
+    return nullptr;
+}
+
+engine::Vector3 Utils::Where(engine::Vector3 origin, float x, float y, float z) {
+    return {x == KEEP ? origin.x : x, y == KEEP ? origin.y : y, z == KEEP ? origin.z : z};
+}
+
+engine::Transform* Utils::Nearest(const std::vector<engine::GameObject*>& enemies, const engine::Transform& pivot,
+                                  float maxRange) {
+    engine::GameObject* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (engine::GameObject* enemy : enemies) {
+        if (!enemy || !enemy->activeSelf()) continue;
+        const float distance = engine::Vector3::Distance(pivot.position(), enemy->transform().position());
+        if (distance < best) {
+            best = distance;
+            nearest = enemy;
+        }
+    }
+    return nearest && best <= maxRange ? &nearest->transform() : nullptr;
+}
+
+float Utils::DistanceTo(const engine::Transform& me, const engine::Transform& other) {
+    return engine::Vector2::Distance(me.position().xy(), other.position().xy());
 }

@@ -1,16 +1,21 @@
 #pragma once
-// Helpers shared by the whole game: reads of the kingdom's history maps, random picks and
-// dictionary writes. The scene lookups (child components, objects by name or path, nearest
-// objects) join this class once the scene graph exists.
+// Helpers shared by the whole game: reads of the kingdom's history maps, random picks,
+// dictionary writes, the scene lookups every screen binds its controls with, and the waits
+// that timed steps share.
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Random.h"
+#include "engine/routines/Waits.h"
+#include "engine/scene/GameObject.h"
 
 struct Utils {
     using BoolMap = engine::OrderedMap<std::string, bool>;
@@ -67,4 +72,72 @@ struct Utils {
     static bool SetValue(std::optional<Map>& dic, const K& key, V&& value) {
         return SetValue(dic ? &*dic : static_cast<Map*>(nullptr), key, std::forward<V>(value));
     }
+
+    // ---- scene lookups: children in order, first match wins; a miss is an error line ----
+
+    // The component T under `obj`: a "/"-path walks down the children, a plain name looks at
+    // the direct children only.
+    template <class T>
+    static T* GetChildComponent(engine::GameObject& obj, std::string_view name) {
+        if (name.find('/') != std::string_view::npos) {
+            engine::GameObject* reached = GetObjectWithPath(obj, name);
+            return reached ? GetComponentFromObject<T>(*reached) : nullptr;
+        }
+        for (engine::GameObject* child : obj.children())
+            if (child->name() == name) return GetComponentFromObject<T>(*child);
+        engine::Log::Error("Not found object with name " + std::string(name) + " in " + obj.name() + "'s childrens!");
+        return nullptr;
+    }
+
+    // The component T of `baseObj`, or the object itself when T is the object type.
+    template <class T>
+    static T* GetComponentFromObject(engine::GameObject& baseObj) {
+        if constexpr (std::is_same_v<T, engine::GameObject>) {
+            return &baseObj;
+        } else {
+            T* found = baseObj.GetComponent<T>();
+            if (!found) engine::Log::Error("Component not found!");
+            return found;
+        }
+    }
+
+    template <class T>
+    static T* GetOrCreateComponent(engine::GameObject& obj) {
+        if (T* found = obj.GetComponent<T>()) return found;
+        return obj.AddComponent<T>();
+    }
+
+    // Walks "/"-separated child names from `root`; empty pieces are names too.
+    static engine::GameObject* GetObjectWithPath(engine::GameObject& root, std::string_view path);
+    static engine::GameObject* FindObjectInChildren(engine::GameObject& root, std::string_view name);
+    // Depth first through the whole subtree, inactive objects included. A miss logs one line
+    // per object visited.
+    static engine::GameObject* FindObjectIncludingInactive(engine::GameObject& root, std::string_view name);
+    // The first active object of that name in the loaded scenes.
+    static engine::GameObject* FindObjectInRoot(std::string_view name);
+    // The first top-level object of the active scene with that name, active or not.
+    static engine::GameObject* FindObjectInRootIncludingInactive(std::string_view name);
+
+    static constexpr float KEEP = std::numeric_limits<float>::infinity();
+    // `origin` with the components that are not KEEP replaced.
+    static engine::Vector3 Where(engine::Vector3 origin, float x = KEEP, float y = KEEP, float z = KEEP);
+    // The transform of the nearest active object within `maxRange` of `pivot` (ties keep the
+    // earlier one), or null.
+    static engine::Transform* Nearest(const std::vector<engine::GameObject*>& enemies, const engine::Transform& pivot,
+                                      float maxRange);
+    // Distance in the x-y plane.
+    static float DistanceTo(const engine::Transform& me, const engine::Transform& other);
+
+    // The pieces of the last path GetObjectWithPath split.
+    static inline std::vector<std::string> _paths;
+
+    // Waits shared by every timed step (a wait keeps no state of its own).
+    static constexpr engine::WaitForSeconds WAIT_1_SECOND{1.0f};
+    static constexpr engine::WaitForSeconds WAIT_2_SECOND{2.0f};
+    static constexpr engine::WaitForSeconds WAIT_3_SECOND{3.0f};
+    static constexpr engine::WaitForSeconds WAIT_0_DOT_02_SECOND{0.02f};
+    static constexpr engine::WaitForSeconds WAIT_0_DOT_05_SECOND{0.05f};
+    static constexpr engine::WaitForSeconds WAIT_0_DOT_5_SECOND{0.5f};
+    static constexpr engine::WaitForSeconds WAIT_0_DOT_2_SECOND{0.2f};
+    static constexpr engine::WaitForSeconds WAIT_0_DOT_1_SECOND{0.1f};
 };

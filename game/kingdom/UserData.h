@@ -23,5 +23,6 @@ struct UserData {
     std::optional<std::vector<std::string>> boughtItems = std::vector<std::string>();
 };
 
-// Field-by-field equality, following the shared records (pointer identity does not matter).
+// Field-by-field equality, following the shared records (pointer identity does not matter);
+// floats compare bit for bit.
 bool SameUserData(const UserData& a, const UserData& b);

@@ -197,4 +197,43 @@ TEST_F(SceneFiles, ATemplateThatContainsItselfIsRefused) {
               std::vector<std::string>{R"(Refused templates/Loop.json at /Loop: Everything.prefab: template "Loop" contains itself)"});
 }
 
+TEST_F(SceneFiles, AnEmbeddedTemplateIsBuiltInPlaceWithItsOwnPathsAndTheEntrysOverrides) {
+    files.Write("templates/Panel.json", R"({"name": "Panel", "position": [9, 9],
+      "components": {"Everything": {"count": 1, "buddy": "/Panel/label", "title": "panel"}},
+      "children": [{"name": "label"}]})");
+    files.Write("scenes/Embed.json", R"({"objects": [
+      {"template": "Panel", "name": "left", "position": [1, 0], "components": {"Everything": {"count": 2}}},
+      {"template": "Panel", "name": "right", "children": [{"name": "extra"}]},
+      {"name": "watcher", "components": {"Everything": {"buddy": "/left/label"}}}
+    ]})");
+    LogCapture log;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Embed"));
+    EXPECT_TRUE(log.Errors().empty());
+    GameObject* left = FindByPath("/left");
+    GameObject* right = FindByPath("/right");
+    ASSERT_TRUE(left && right);
+    auto* l = left->GetComponent<Everything>();
+    auto* r = right->GetComponent<Everything>();
+    EXPECT_EQ(l->count, 2);               // the entry's field wins
+    EXPECT_EQ(l->title, "panel");         // the template's other fields stay
+    EXPECT_EQ(r->count, 1);
+    EXPECT_EQ(left->transform().localPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(right->transform().localPosition(), Vector3(9, 9, 0));
+    EXPECT_EQ(l->buddy.get(), left->Find("label"));   // "/Panel/..." means this copy's root
+    EXPECT_EQ(r->buddy.get(), right->Find("label"));
+    EXPECT_NE(right->Find("extra"), nullptr);
+    EXPECT_EQ(FindByPath("/watcher")->GetComponent<Everything>()->buddy.get(), left->Find("label"));
+}
+
+TEST_F(SceneFiles, EmbeddingThatLoopsOrNamesNoTemplateIsRefused) {
+    files.Write("templates/Outer.json", R"({"children": [{"template": "Inner"}]})");
+    files.Write("templates/Inner.json", R"({"children": [{"template": "Outer"}]})");
+    files.Write("scenes/Missing.json", R"({"objects": [{"name": "a", "children": [{"template": "Nowhere", "name": "b"}]}]})");
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadTemplate("Outer"), nullptr);
+    EXPECT_TRUE(log.HasPart("contains itself"));
+    EXPECT_FALSE(SceneManager::LoadSceneNow("Missing"));
+    EXPECT_TRUE(log.Has(R"(Refused scenes/Missing.json at /a/b: template "Nowhere" is missing or was refused)"));
+}
+
 }  // namespace

@@ -1,0 +1,120 @@
+#pragma once
+// A small model of an [MS-NRBF] object graph: classes with their member types, objects,
+// arrays and strings, all held in flat vectors and addressed by index.
+//
+// Names and texts are views. A graph read from bytes points into those bytes; a graph built
+// in code points into strings the builder keeps alive. Either way the graph must not outlive
+// what it views.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::nrbf {
+
+enum class PrimitiveType : std::uint8_t {
+    Boolean = 1, Byte = 2, Char = 3, Decimal = 5, Double = 6, Int16 = 7, Int32 = 8, Int64 = 9,
+    SByte = 10, Single = 11, TimeSpan = 12, DateTime = 13, UInt16 = 14, UInt32 = 15, UInt64 = 16,
+    Null = 17, String = 18,
+};
+
+// Width in bytes of a fixed-width primitive; 0 for the kinds this model does not carry
+// (Char and Decimal have variable width, Null and String are no values).
+int PrimitiveSize(PrimitiveType type);
+// The platform's name of the type ("Int32"), for messages.
+std::string_view PrimitiveName(PrimitiveType type);
+
+enum class BinaryType : std::uint8_t {
+    Primitive = 0, String = 1, Object = 2, SystemClass = 3, Class = 4, ObjectArray = 5,
+    StringArray = 6, PrimitiveArray = 7,
+};
+
+struct MemberType {
+    BinaryType binary = BinaryType::Object;
+    PrimitiveType primitive = PrimitiveType::Null;  // Primitive and PrimitiveArray
+    std::string_view className;                     // SystemClass and Class
+    std::string_view library;                       // Class: the name of its library
+
+    static MemberType Primitive(PrimitiveType type) { return {BinaryType::Primitive, type, {}, {}}; }
+    static MemberType String() { return {BinaryType::String, PrimitiveType::Null, {}, {}}; }
+    static MemberType StringArray() { return {BinaryType::StringArray, PrimitiveType::Null, {}, {}}; }
+    static MemberType PrimitiveArray(PrimitiveType type) { return {BinaryType::PrimitiveArray, type, {}, {}}; }
+    static MemberType SystemClass(std::string_view name) { return {BinaryType::SystemClass, PrimitiveType::Null, name, {}}; }
+    static MemberType Class(std::string_view name, std::string_view library) {
+        return {BinaryType::Class, PrimitiveType::Null, name, library};
+    }
+    bool operator==(const MemberType&) const = default;
+    // "Int32", "String", "String[]", a class name...: for messages.
+    std::string Describe() const;
+};
+
+struct ClassInfo {
+    std::string_view name;
+    std::string_view library;  // empty: a class of the platform's core library
+    std::vector<std::string_view> memberNames;
+    std::vector<MemberType> memberTypes;
+    bool valueType = false;  // a structure, written inline where it is used
+
+    // Index of the member, or -1.
+    int MemberIndex(std::string_view member) const;
+};
+
+using NodeId = std::uint32_t;
+
+struct Value {
+    enum class Kind : std::uint8_t { Null, Primitive, Reference };
+    Kind kind = Kind::Null;
+    PrimitiveType type = PrimitiveType::Null;
+    std::uint64_t bits = 0;  // a primitive's little-endian payload, or the referenced node
+
+    static Value Null() { return {}; }
+    static Value Reference(NodeId node) { return {Kind::Reference, PrimitiveType::Null, node}; }
+    static Value Int32(std::int32_t v);
+    static Value Single(float v);
+    static Value Boolean(bool v);
+
+    bool IsNull() const { return kind == Kind::Null; }
+    bool IsReference() const { return kind == Kind::Reference; }
+    NodeId Node() const { return static_cast<NodeId>(bits); }
+    std::int32_t AsInt32() const;
+    float AsSingle() const;
+    bool AsBoolean() const { return bits != 0; }
+};
+
+enum class NodeKind : std::uint8_t { Object, Array, String };
+
+// Kept small (a save has thousands): an array's element type lives in Graph::elementTypes.
+struct Node {
+    std::string_view text;         // String
+    std::uint32_t typeIndex = 0;   // Object: its class in Graph::classes; Array: Graph::elementTypes
+    std::uint32_t first = 0;       // Object members or array elements: Graph::values[first, first + count)
+    std::uint32_t count = 0;
+    NodeKind kind = NodeKind::Object;
+};
+
+class Graph {
+public:
+    std::vector<ClassInfo> classes;
+    std::vector<MemberType> elementTypes;
+    std::vector<Node> nodes;
+    std::vector<Value> values;
+    NodeId root = 0;
+
+    std::uint32_t AddClass(ClassInfo info);
+    NodeId AddString(std::string_view text);
+    // An object of the class with all members null; fill them through Slots().
+    NodeId AddObject(std::uint32_t classIndex);
+    // An array of `length` null elements.
+    NodeId AddArray(const MemberType& elementType, std::uint32_t length);
+
+    std::span<Value> Slots(NodeId node);
+    std::span<const Value> Slots(NodeId node) const;
+    const ClassInfo& ClassOf(NodeId node) const { return classes[nodes[node].typeIndex]; }
+    const MemberType& ElementType(NodeId array) const { return elementTypes[nodes[array].typeIndex]; }
+
+private:
+    std::uint32_t AddSlots(std::uint32_t count);
+};
+
+}  // namespace engine::nrbf

@@ -1,0 +1,479 @@
+#include "engine/nrbf/Reader.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/nrbf/ByteReader.h"
+#include "engine/nrbf/RecordType.h"
+
+namespace engine::nrbf {
+namespace {
+
+// Null runs let a few bytes stand for many slots, so slots are budgeted against the size of
+// the stream: generous for real saves (a cleared list keeps its capacity), small enough that
+// a hostile count fails before it allocates.
+constexpr std::size_t SLOTS_PER_BYTE = 16;
+constexpr std::size_t BASE_SLOTS = 65536;
+
+struct Frame {
+    NodeId node;
+    std::uint32_t next;
+};
+
+struct PendingReference {
+    std::uint32_t valueIndex;
+    std::int32_t id;
+    NodeId owner;
+    std::size_t offset;  // of the reference record, for the message
+};
+
+// Object ids to nodes. Writers number objects upwards from 1, so ids below the stream's
+// size (each object costs bytes) sit in a flat table; larger ones, legal but rare, in a map.
+class ObjectIndex {
+public:
+    explicit ObjectIndex(std::size_t denseLimit) : denseLimit_(denseLimit) { dense_.reserve(denseLimit / 8); }
+
+    // False when the id is taken.
+    bool Add(std::int32_t id, NodeId node) {
+        auto index = static_cast<std::size_t>(id);
+        if (index >= denseLimit_) return sparse_.emplace(id, node).second;
+        if (index >= dense_.size()) dense_.resize(std::min(denseLimit_, std::max(index + 1, 2 * dense_.size())), NONE);
+        if (dense_[index] != NONE) return false;
+        dense_[index] = node;
+        return true;
+    }
+
+    const NodeId* Find(std::int32_t id) const {
+        auto index = static_cast<std::size_t>(id);
+        if (index < dense_.size()) return dense_[index] == NONE ? nullptr : &dense_[index];
+        auto it = sparse_.find(id);
+        return it == sparse_.end() ? nullptr : &it->second;
+    }
+
+private:
+    static constexpr NodeId NONE = UINT32_MAX;
+    std::size_t denseLimit_;
+    std::vector<NodeId> dense_;
+    std::unordered_map<std::int32_t, NodeId> sparse_;
+};
+
+bool IsAllowedPrimitive(std::uint8_t type) { return PrimitiveSize(static_cast<PrimitiveType>(type)) > 0; }
+
+class Decoder {
+public:
+    explicit Decoder(std::string_view bytes)
+        : in_(bytes), slotBudget_(bytes.size() * SLOTS_PER_BYTE + BASE_SLOTS), objects_(bytes.size() + 64) {
+        // About what a save needs: a map entry takes some 20 bytes, a node and two slots.
+        graph_.nodes.reserve(bytes.size() / 8);
+        graph_.values.reserve(bytes.size() / 4);
+    }
+
+    ReadResult Run() {
+        std::int32_t rootId = ReadHeader();
+        while (!in_.Failed() && !ended_) Step();
+        if (!in_.Failed()) ResolveReferences();
+        if (!in_.Failed()) ResolveRoot(rootId);
+        ReadResult result;
+        if (in_.Failed()) {
+            result.error = in_.Error();
+        } else {
+            result.graph = std::move(graph_);
+        }
+        return result;
+    }
+
+private:
+    std::int32_t ReadHeader() {
+        if (in_.Remaining() < 17) {
+            in_.Fail("the stream is shorter than its 17-byte header");
+            return 0;
+        }
+        if (in_.Byte() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) {
+            in_.Fail("the stream does not start with a serialization header");
+            return 0;
+        }
+        std::int32_t rootId = in_.Int32();
+        in_.Int32();  // header id: unused by object graphs
+        std::int32_t major = in_.Int32();
+        std::int32_t minor = in_.Int32();
+        if (major != 1 || minor != 0) in_.Fail("the stream's version is not 1.0");
+        if (rootId <= 0) in_.Fail("the root object id is not positive");
+        return rootId;
+    }
+
+    void Step() {
+        if (stack_.empty()) {
+            ReadTopLevelRecord();
+            return;
+        }
+        Frame& frame = stack_.back();
+        const Node& node = graph_.nodes[frame.node];
+        if (frame.next == node.count) {
+            stack_.pop_back();
+            return;
+        }
+        // A class's member types stay put while records are read (only the vector holding the
+        // ClassInfo may move); an array's element type is copied, as its table may grow.
+        MemberType arrayElement;
+        const MemberType* type = &arrayElement;
+        if (node.kind == NodeKind::Object) type = &graph_.classes[node.typeIndex].memberTypes[frame.next];
+        else arrayElement = graph_.elementTypes[node.typeIndex];
+        std::uint32_t valueIndex = node.first + frame.next;
+        if (type->binary == BinaryType::Primitive) {
+            in_.Mark();
+            graph_.values[valueIndex] = ReadPrimitive(type->primitive);
+            ++frame.next;
+            return;
+        }
+        ReadSlotRecord(stack_.size() - 1, *type, valueIndex);
+    }
+
+    MemberType SlotType(NodeId node, std::uint32_t slot) const {
+        const Node& n = graph_.nodes[node];
+        return n.kind == NodeKind::Object ? graph_.classes[n.typeIndex].memberTypes[slot] : graph_.elementTypes[n.typeIndex];
+    }
+
+    Value ReadPrimitive(PrimitiveType type) {
+        Value value;
+        value.kind = Value::Kind::Primitive;
+        value.type = type;
+        value.bits = in_.Raw(PrimitiveSize(type));
+        if (type == PrimitiveType::Boolean) value.bits = value.bits != 0;
+        return value;
+    }
+
+    // The next record's type, after any library records in front of it.
+    RecordType ReadRecordType() {
+        for (;;) {
+            if (in_.Remaining() == 0) {
+                in_.Fail("the stream ends before its end record");
+                return RecordType::MessageEnd;
+            }
+            in_.Mark();
+            auto type = static_cast<RecordType>(in_.Byte());
+            if (type != RecordType::BinaryLibrary) return type;
+            ReadLibrary();
+            if (in_.Failed()) return RecordType::MessageEnd;
+        }
+    }
+
+    void ReadLibrary() {
+        std::int32_t id = in_.Int32();
+        std::string_view name = in_.String();
+        if (in_.Failed()) return;
+        if (id <= 0) return in_.Fail("a library id is not positive");
+        if (!libraries_.emplace(id, name).second) in_.Fail("library id " + std::to_string(id) + " is defined twice");
+    }
+
+    void ReadTopLevelRecord() {
+        RecordType type = ReadRecordType();
+        if (in_.Failed()) return;
+        switch (type) {
+            case RecordType::MessageEnd: ended_ = true; return;
+            case RecordType::ClassWithId:
+            case RecordType::SystemClassWithMembersAndTypes:
+            case RecordType::ClassWithMembersAndTypes: return OpenFrame(ReadObject(type, false));
+            case RecordType::BinaryArray:
+            case RecordType::ArraySinglePrimitive:
+            case RecordType::ArraySingleString: return OpenFrame(ReadArray(type));
+            case RecordType::BinaryObjectString: ReadString(); return;
+            default: return RefuseRecord(type);
+        }
+    }
+
+    // The slots of a new object or array come next in the stream, so it goes on top.
+    void OpenFrame(NodeId node) {
+        if (in_.Failed()) return;
+        const Node& n = graph_.nodes[node];
+        bool rawValues = n.kind == NodeKind::Array && graph_.ElementType(node).binary == BinaryType::Primitive;
+        if (n.count > 0 && !rawValues) stack_.push_back({node, 0});
+    }
+
+    void RefuseRecord(RecordType type) {
+        in_.Fail("record type " + std::to_string(static_cast<int>(type)) + " is not allowed here");
+    }
+
+    // One record filling the slot at `valueIndex` of the frame at `frameIndex`.
+    void ReadSlotRecord(std::size_t frameIndex, const MemberType& expected, std::uint32_t valueIndex) {
+        RecordType type = ReadRecordType();
+        if (in_.Failed()) return;
+        NodeId owner = stack_[frameIndex].node;
+        NodeId child = 0;
+        switch (type) {
+            case RecordType::ObjectNull: ++stack_[frameIndex].next; return;
+            case RecordType::ObjectNullMultiple256:
+            case RecordType::ObjectNullMultiple: return ReadNullRun(frameIndex, type);
+            case RecordType::MemberReference: {
+                std::int32_t id = in_.Int32();
+                if (in_.Failed()) return;
+                if (id <= 0) return in_.Fail("a reference to object id " + std::to_string(id));
+                pending_.push_back({valueIndex, id, owner, in_.MarkedOffset()});
+                ++stack_[frameIndex].next;
+                return;
+            }
+            case RecordType::BinaryObjectString: child = ReadString(); break;
+            case RecordType::ClassWithId:
+            case RecordType::SystemClassWithMembersAndTypes:
+            case RecordType::ClassWithMembersAndTypes: child = ReadObject(type, true); break;
+            case RecordType::BinaryArray:
+            case RecordType::ArraySinglePrimitive:
+            case RecordType::ArraySingleString: child = ReadArray(type); break;
+            default: return RefuseRecord(type);
+        }
+        if (in_.Failed()) return;
+        if (!Fits(expected, child)) return in_.Fail("a record of the wrong type fills a slot of type " + expected.Describe());
+        graph_.values[valueIndex] = Value::Reference(child);
+        ++stack_[frameIndex].next;
+        OpenFrame(child);
+    }
+
+    void ReadNullRun(std::size_t frameIndex, RecordType type) {
+        std::int64_t count = type == RecordType::ObjectNullMultiple256 ? in_.Byte() : in_.Int32();
+        if (in_.Failed()) return;
+        Frame& frame = stack_[frameIndex];
+        const Node& node = graph_.nodes[frame.node];
+        if (node.kind != NodeKind::Array) return in_.Fail("a run of nulls fills the members of an object");
+        if (count < 1 || count > static_cast<std::int64_t>(node.count - frame.next))
+            return in_.Fail("a run of " + std::to_string(count) + " nulls does not fit the " +
+                            std::to_string(node.count - frame.next) + " slots left in its array");
+        frame.next += static_cast<std::uint32_t>(count);
+    }
+
+    bool Spend(std::size_t slots) {
+        if (slots > slotBudget_) {
+            in_.Fail(std::to_string(slots) + " slots are more than a stream of this size can hold");
+            return false;
+        }
+        slotBudget_ -= slots;
+        return true;
+    }
+
+    bool RegisterId(std::int32_t id, NodeId node, bool inlineObject) {
+        if (id == 0 || (id < 0 && !inlineObject)) {
+            in_.Fail("object id " + std::to_string(id) + " is not allowed");
+            return false;
+        }
+        if (id > 0 && !objects_.Add(id, node)) {
+            in_.Fail("object id " + std::to_string(id) + " is used twice");
+            return false;
+        }
+        return true;
+    }
+
+    NodeId ReadString() {
+        std::int32_t id = in_.Int32();
+        std::string_view text = in_.String();
+        if (in_.Failed()) return 0;
+        NodeId node = graph_.AddString(text);
+        RegisterId(id, node, false);
+        return node;
+    }
+
+    // Reads a class record (or a reference to an earlier one) and the object it opens; its
+    // member values follow as slots.
+    NodeId ReadObject(RecordType type, bool inlineObject) {
+        std::int32_t id = in_.Int32();
+        std::uint32_t classIndex;
+        if (type == RecordType::ClassWithId) {
+            std::int32_t metadataId = in_.Int32();
+            if (in_.Failed()) return 0;
+            // Runs of objects of one class (a map's pairs) name the same metadata.
+            if (metadataId != lastMetadataId_ || metadataId == 0) {
+                auto it = metadata_.find(metadataId);
+                if (it == metadata_.end()) {
+                    in_.Fail("class metadata id " + std::to_string(metadataId) + " names no earlier class");
+                    return 0;
+                }
+                lastMetadataId_ = metadataId;
+                lastMetadataClass_ = it->second;
+            }
+            classIndex = lastMetadataClass_;
+        } else {
+            classIndex = ReadClassInfo(type == RecordType::SystemClassWithMembersAndTypes);
+            if (in_.Failed()) return 0;
+            metadata_[id] = classIndex;
+            if (id == lastMetadataId_) lastMetadataClass_ = classIndex;
+        }
+        if (inlineObject) graph_.classes[classIndex].valueType = true;
+        std::size_t members = graph_.classes[classIndex].memberNames.size();
+        if (!Spend(members)) return 0;
+        NodeId node = graph_.AddObject(classIndex);
+        RegisterId(id, node, inlineObject);
+        return node;
+    }
+
+    std::uint32_t ReadClassInfo(bool systemClass) {
+        ClassInfo info;
+        info.name = in_.String();
+        std::int32_t count = in_.Int32();
+        if (in_.Failed()) return 0;
+        // Every member costs at least a name length and a type byte.
+        if (count < 0 || static_cast<std::size_t>(count) > in_.Remaining() / 2) {
+            in_.Fail("a class claims " + std::to_string(count) + " members");
+            return 0;
+        }
+        info.memberNames.reserve(static_cast<std::size_t>(count));
+        for (std::int32_t i = 0; i < count && !in_.Failed(); ++i) info.memberNames.push_back(in_.String());
+        std::vector<std::uint8_t> binaryTypes(static_cast<std::size_t>(count));
+        for (auto& b : binaryTypes) b = in_.Byte();
+        info.memberTypes.reserve(binaryTypes.size());
+        for (std::uint8_t b : binaryTypes) {
+            info.memberTypes.push_back(ReadTypeInfo(b));
+            if (in_.Failed()) return 0;
+        }
+        if (!systemClass) info.library = LibraryName(in_.Int32());
+        if (in_.Failed()) return 0;
+        return graph_.AddClass(std::move(info));
+    }
+
+    MemberType ReadTypeInfo(std::uint8_t binaryType) {
+        MemberType type;
+        type.binary = static_cast<BinaryType>(binaryType);
+        switch (type.binary) {
+            case BinaryType::String:
+            case BinaryType::StringArray: break;
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray: {
+                std::uint8_t primitive = in_.Byte();
+                if (!in_.Failed() && !IsAllowedPrimitive(primitive))
+                    in_.Fail("primitive type " + std::to_string(primitive) + " is not allowed");
+                type.primitive = static_cast<PrimitiveType>(primitive);
+                break;
+            }
+            case BinaryType::SystemClass: type.className = in_.String(); break;
+            case BinaryType::Class:
+                type.className = in_.String();
+                type.library = LibraryName(in_.Int32());
+                break;
+            default: in_.Fail("member type " + std::to_string(binaryType) + " is not allowed");
+        }
+        return type;
+    }
+
+    std::string_view LibraryName(std::int32_t id) {
+        if (in_.Failed()) return {};
+        auto it = libraries_.find(id);
+        if (it != libraries_.end()) return it->second;
+        in_.Fail("library id " + std::to_string(id) + " names no earlier library");
+        return {};
+    }
+
+    NodeId ReadArray(RecordType type) {
+        std::int32_t id = in_.Int32();
+        MemberType element = MemberType::String();
+        std::int32_t length;
+        if (type == RecordType::BinaryArray) {
+            std::uint8_t shape = in_.Byte();
+            std::int32_t rank = in_.Int32();
+            if (!in_.Failed() && (shape != static_cast<std::uint8_t>(BinaryArrayType::Single) || rank != 1)) {
+                in_.Fail("only single-dimension arrays are allowed");
+                return 0;
+            }
+            length = in_.Int32();
+            element = ReadTypeInfo(in_.Byte());
+        } else {
+            length = in_.Int32();
+            if (type == RecordType::ArraySinglePrimitive) {
+                std::uint8_t primitive = in_.Byte();
+                if (!in_.Failed() && !IsAllowedPrimitive(primitive)) {
+                    in_.Fail("primitive type " + std::to_string(primitive) + " is not allowed");
+                    return 0;
+                }
+                element = MemberType::Primitive(static_cast<PrimitiveType>(primitive));
+            }
+        }
+        if (in_.Failed()) return 0;
+        if (length < 0) {
+            in_.Fail("an array claims " + std::to_string(length) + " elements");
+            return 0;
+        }
+        auto count = static_cast<std::uint32_t>(length);
+        if (element.binary == BinaryType::Primitive &&
+            static_cast<std::uint64_t>(count) * PrimitiveSize(element.primitive) > in_.Remaining()) {
+            in_.Fail("an array of " + std::to_string(count) + " values is longer than the rest of the stream");
+            return 0;
+        }
+        if (!Spend(count)) return 0;
+        NodeId node = graph_.AddArray(element, count);
+        if (!RegisterId(id, node, false)) return 0;
+        if (element.binary == BinaryType::Primitive) {
+            // Raw values, no records: read them here.
+            std::uint32_t first = graph_.nodes[node].first;
+            for (std::uint32_t i = 0; i < count; ++i) graph_.values[first + i] = ReadPrimitive(element.primitive);
+        }
+        return node;
+    }
+
+    bool Fits(const MemberType& expected, NodeId node) const {
+        const Node& n = graph_.nodes[node];
+        if (n.kind == NodeKind::Object) {
+            bool classSlot = expected.binary == BinaryType::SystemClass || expected.binary == BinaryType::Class;
+            return classSlot && SameClassName(n.typeIndex, expected.className);
+        }
+        if (n.kind == NodeKind::String) return expected.binary == BinaryType::String;
+        const MemberType& element = graph_.ElementType(node);
+        switch (expected.binary) {
+            case BinaryType::StringArray: return element.binary == BinaryType::String;
+            case BinaryType::PrimitiveArray:
+                return element.binary == BinaryType::Primitive && element.primitive == expected.primitive;
+            case BinaryType::SystemClass:
+            case BinaryType::Class: {
+                // An array of classes is declared by its element's name and "[]".
+                bool classElements = element.binary == BinaryType::SystemClass || element.binary == BinaryType::Class;
+                std::string_view name = expected.className;
+                return classElements && name.ends_with("[]") && name.substr(0, name.size() - 2) == element.className;
+            }
+            default: return false;
+        }
+    }
+
+    // Class names run to a few hundred bytes and a map's pairs check the same one thousands
+    // of times: the last match is remembered by class and by the very text compared.
+    bool SameClassName(std::uint32_t classIndex, std::string_view expected) const {
+        if (classIndex == fitClass_ && expected.data() == fitName_.data() && expected.size() == fitName_.size()) return true;
+        if (graph_.classes[classIndex].name != expected) return false;
+        fitClass_ = classIndex;
+        fitName_ = expected;
+        return true;
+    }
+
+    void ResolveReferences() {
+        for (const PendingReference& ref : pending_) {
+            const NodeId* target = objects_.Find(ref.id);
+            if (!target) return in_.FailAt(ref.offset, "a reference to object id " + std::to_string(ref.id) + " leads nowhere");
+            MemberType expected = SlotType(ref.owner, ref.valueIndex - graph_.nodes[ref.owner].first);
+            if (!Fits(expected, *target))
+                return in_.FailAt(ref.offset, "object id " + std::to_string(ref.id) + " is not the " + expected.Describe() +
+                                " its reference expects");
+            graph_.values[ref.valueIndex] = Value::Reference(*target);
+        }
+    }
+
+    void ResolveRoot(std::int32_t rootId) {
+        const NodeId* root = objects_.Find(rootId);
+        if (!root) return in_.FailAt(0, "the root object id " + std::to_string(rootId) + " names no object");
+        graph_.root = *root;
+    }
+
+    ByteReader in_;
+    Graph graph_;
+    std::size_t slotBudget_;
+    std::vector<Frame> stack_;
+    std::vector<PendingReference> pending_;
+    ObjectIndex objects_;
+    std::int32_t lastMetadataId_ = 0;
+    std::uint32_t lastMetadataClass_ = 0;
+    mutable std::uint32_t fitClass_ = UINT32_MAX;
+    mutable std::string_view fitName_;
+    std::unordered_map<std::int32_t, std::uint32_t> metadata_;
+    std::unordered_map<std::int32_t, std::string_view> libraries_;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+ReadResult Reader::Read(std::string_view bytes) { return Decoder(bytes).Run(); }
+
+}  // namespace engine::nrbf

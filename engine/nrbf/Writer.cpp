@@ -1,0 +1,310 @@
+#include "engine/nrbf/Writer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/nrbf/ByteWriter.h"
+#include "engine/nrbf/RecordType.h"
+
+namespace engine::nrbf {
+namespace {
+
+// The ids of strings already written, by content. Open addressing over a power-of-two table
+// of small slots: a save has thousands of strings, and a node allocation or a cache miss for
+// each would cost more than the rest of the write.
+class StringIds {
+public:
+    StringIds(const Graph& graph, std::size_t expected)
+        : graph_(graph), slots_(std::bit_ceil(std::max<std::size_t>(16, 2 * expected))) {}
+
+    // The id the text of string node `node` was written under, or 0 after remembering `id`
+    // for it.
+    std::int32_t FindOrAdd(NodeId node, std::int32_t id) {
+        std::string_view text = graph_.nodes[node].text;
+        std::uint64_t hash = Hash(text);
+        Slot* slot = SlotFor(text, hash);
+        if (slot->id != 0) return slot->id;
+        *slot = {static_cast<std::uint32_t>(hash >> 32), id, node};
+        if (2 * ++used_ > slots_.size()) Grow();
+        return 0;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t tag = 0;  // the hash's upper half, checked before the text
+        std::int32_t id = 0;
+        NodeId node = 0;
+    };
+
+    // Word at a time, then a full avalanche: ids often differ only in their last digits.
+    static std::uint64_t Hash(std::string_view text) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
+        std::size_t i = 0;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            h = std::rotl(h ^ word, 29) * 0xFF51AFD7ED558CCDull;
+        }
+        for (int shift = 0; i < text.size(); ++i, shift += 8)
+            h ^= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << shift;
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 33;
+        return h;
+    }
+
+    Slot* SlotFor(std::string_view text, std::uint64_t hash) {
+        std::size_t mask = slots_.size() - 1;
+        auto tag = static_cast<std::uint32_t>(hash >> 32);
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.id == 0 || (slot.tag == tag && graph_.nodes[slot.node].text == text)) return &slot;
+        }
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.size() * 2, Slot{});
+        for (const Slot& slot : old)
+            if (slot.id != 0) *SlotFor(graph_.nodes[slot.node].text, Hash(graph_.nodes[slot.node].text)) = slot;
+    }
+
+    const Graph& graph_;
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
+class Encoder {
+public:
+    explicit Encoder(const Graph& graph)
+        : graph_(graph), ids_(graph.nodes.size(), 0), inlined_(graph.nodes.size(), false),
+          classIds_(graph.classes.size(), 0), strings_(graph, graph.nodes.size() / 2),
+          out_(graph.values.size() * 6 + graph.nodes.size() * 8 + 1024) {}
+
+    std::string Run() {
+        std::int32_t rootId = Schedule(graph_.root);
+        Record(RecordType::SerializedStreamHeader);
+        Int32(rootId);
+        Int32(-1);
+        Int32(1);
+        Int32(0);
+        while (!queue_.empty()) {
+            NodeId node = queue_.front();
+            queue_.pop_front();
+            WriteTopLevel(node);
+        }
+        Record(RecordType::MessageEnd);
+        return out_.Take();
+    }
+
+private:
+    struct Frame {
+        NodeId node;
+        std::uint32_t next;
+    };
+
+    void Record(RecordType type) { out_.Byte(static_cast<std::uint8_t>(type)); }
+    void Byte(std::uint8_t b) { out_.Byte(b); }
+    void Raw(std::uint64_t bits, int size) { out_.Raw(bits, size); }
+    void Int32(std::int32_t v) { out_.Int32(v); }
+    void RecordWithId(RecordType type, std::int32_t id) {
+        out_.Byte(static_cast<std::uint8_t>(type));
+        out_.Int32(id);
+    }
+    void String(std::string_view text) { out_.String(text); }
+
+    std::int32_t NextId() { return ++lastId_; }
+
+    // The id of an object written later at the top level.
+    std::int32_t Schedule(NodeId node) {
+        if (ids_[node] == 0) {
+            ids_[node] = NextId();
+            queue_.push_back(node);
+        }
+        return ids_[node];
+    }
+
+    void WriteTopLevel(NodeId node) {
+        const Node& n = graph_.nodes[node];
+        if (n.kind == NodeKind::String) {
+            RecordWithId(RecordType::BinaryObjectString, ids_[node]);
+            String(n.text);
+            return;
+        }
+        OpenNode(node, ids_[node]);
+        Drain();
+    }
+
+    // Writes the record that opens an object or array; its slots follow through Drain().
+    void OpenNode(NodeId node, std::int32_t id) {
+        const Node& n = graph_.nodes[node];
+        if (n.kind == NodeKind::Object) {
+            WriteClassRecord(n.typeIndex, id);
+        } else {
+            const MemberType& element = graph_.ElementType(node);
+            WriteArrayRecord(n, element, id);
+            if (element.binary == BinaryType::Primitive) {
+                int size = PrimitiveSize(element.primitive);
+                for (const Value& v : graph_.Slots(node)) Raw(v.bits, size);
+                return;
+            }
+        }
+        stack_.push_back({node, 0});
+    }
+
+    void WriteClassRecord(std::uint32_t classIndex, std::int32_t id) {
+        const ClassInfo& info = graph_.classes[classIndex];
+        if (classIds_[classIndex] != 0) {
+            RecordWithId(RecordType::ClassWithId, id);
+            Int32(classIds_[classIndex]);
+            return;
+        }
+        std::int32_t libraryId = info.library.empty() ? 0 : LibraryId(info.library);
+        for (const MemberType& type : info.memberTypes)
+            if (type.binary == BinaryType::Class) LibraryId(type.library);
+        classIds_[classIndex] = id;
+        Record(info.library.empty() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+        Int32(id);
+        String(info.name);
+        Int32(static_cast<std::int32_t>(info.memberNames.size()));
+        for (std::string_view name : info.memberNames) String(name);
+        for (const MemberType& type : info.memberTypes) Byte(static_cast<std::uint8_t>(type.binary));
+        for (const MemberType& type : info.memberTypes) TypeInfo(type);
+        if (libraryId != 0) Int32(libraryId);
+    }
+
+    void WriteArrayRecord(const Node& n, const MemberType& element, std::int32_t id) {
+        if (element.binary == BinaryType::String || element.binary == BinaryType::Primitive) {
+            Record(element.binary == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySinglePrimitive);
+            Int32(id);
+            Int32(static_cast<std::int32_t>(n.count));
+            if (element.binary == BinaryType::Primitive) Byte(static_cast<std::uint8_t>(element.primitive));
+            return;
+        }
+        if (element.binary == BinaryType::Class) LibraryId(element.library);
+        Record(RecordType::BinaryArray);
+        Int32(id);
+        Byte(static_cast<std::uint8_t>(BinaryArrayType::Single));
+        Int32(1);
+        Int32(static_cast<std::int32_t>(n.count));
+        Byte(static_cast<std::uint8_t>(element.binary));
+        TypeInfo(element);
+    }
+
+    void TypeInfo(const MemberType& type) {
+        switch (type.binary) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray: Byte(static_cast<std::uint8_t>(type.primitive)); break;
+            case BinaryType::SystemClass: String(type.className); break;
+            case BinaryType::Class:
+                String(type.className);
+                Int32(libraries_.at(type.library));
+                break;
+            default: break;
+        }
+    }
+
+    std::int32_t LibraryId(std::string_view library) {
+        auto [it, added] = libraries_.try_emplace(library, 0);
+        if (added) {
+            it->second = NextId();
+            Record(RecordType::BinaryLibrary);
+            Int32(it->second);
+            String(library);
+        }
+        return it->second;
+    }
+
+    // Writes the slots of the open objects and arrays, structures inline, until the stack is empty.
+    void Drain() {
+        while (!stack_.empty()) {
+            Frame& frame = stack_.back();
+            const Node& n = graph_.nodes[frame.node];
+            if (frame.next == n.count) {
+                stack_.pop_back();
+                continue;
+            }
+            std::uint32_t slot = frame.next;
+            const Value& value = graph_.values[n.first + slot];
+            bool primitiveSlot = n.kind == NodeKind::Object &&
+                                 graph_.classes[n.typeIndex].memberTypes[slot].binary == BinaryType::Primitive;
+            if (primitiveSlot) {
+                Raw(value.bits, PrimitiveSize(graph_.classes[n.typeIndex].memberTypes[slot].primitive));
+                ++frame.next;
+            } else if (value.IsNull()) {
+                frame.next += n.kind == NodeKind::Array ? WriteNullRun(frame.node, slot) : WriteNull();
+            } else {
+                ++frame.next;
+                WriteReference(value.Node());  // may push a structure's frame
+            }
+        }
+    }
+
+    std::uint32_t WriteNull() {
+        Record(RecordType::ObjectNull);
+        return 1;
+    }
+
+    std::uint32_t WriteNullRun(NodeId array, std::uint32_t from) {
+        std::span<const Value> slots = graph_.Slots(array);
+        std::uint32_t run = 1;
+        while (from + run < slots.size() && slots[from + run].IsNull()) ++run;
+        if (run == 1) return WriteNull();
+        if (run < 256) {
+            Record(RecordType::ObjectNullMultiple256);
+            Byte(static_cast<std::uint8_t>(run));
+        } else {
+            Record(RecordType::ObjectNullMultiple);
+            Int32(static_cast<std::int32_t>(run));
+        }
+        return run;
+    }
+
+    void WriteReference(NodeId target) {
+        const Node& n = graph_.nodes[target];
+        if (n.kind == NodeKind::String) {
+            if (std::int32_t written = strings_.FindOrAdd(target, lastId_ + 1)) return Reference(written);
+            std::int32_t id = NextId();
+            RecordWithId(RecordType::BinaryObjectString, id);
+            String(n.text);
+            return;
+        }
+        bool structure = n.kind == NodeKind::Object && graph_.classes[n.typeIndex].valueType;
+        if (structure && !inlined_[target]) {
+            // Structures stand inline under negative ids. One met again (only a hand-made
+            // graph does that) is also written once at the top level and referred to there.
+            inlined_[target] = true;
+            OpenNode(target, -NextId());
+            return;
+        }
+        Reference(Schedule(target));
+    }
+
+    void Reference(std::int32_t id) {
+        RecordWithId(RecordType::MemberReference, id);
+    }
+
+    const Graph& graph_;
+    std::vector<std::int32_t> ids_;  // of objects at the top level
+    std::vector<bool> inlined_;
+    std::vector<std::int32_t> classIds_;
+    std::deque<NodeId> queue_;
+    std::vector<Frame> stack_;
+    std::unordered_map<std::string_view, std::int32_t> libraries_;
+    StringIds strings_;
+    ByteWriter out_;
+    std::int32_t lastId_ = 0;
+};
+
+}  // namespace
+
+std::string Writer::Write(const Graph& graph) { return Encoder(graph).Run(); }
+
+}  // namespace engine::nrbf

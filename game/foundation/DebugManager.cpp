@@ -1,0 +1,5 @@
+#include "game/foundation/DebugManager.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(DebugManager)

@@ -1,0 +1,67 @@
+#include "game/kingdom/EventManager.h"
+
+#include <functional>
+
+#include "engine/preferences/Preferences.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/ads/AdManager.h"
+#include "game/flow/Gameplay.h"
+#include "game/kingdom/Constants.h"
+#include "game/kingdom/EventConditions.h"
+#include "game/kingdom/GameSystem.h"
+
+ENGINE_REGISTER_COMPONENT(EventManager)
+
+namespace {
+
+std::optional<std::string> TextAsset(std::string_view name) {
+    // Asked first, so that a missing table is reported once, by the tables.
+    if (!engine::Resources::Exists(engine::ResourceKind::Text, name)) return std::nullopt;
+    engine::TextAsset asset = engine::Resources::LoadText(name);
+    return asset ? std::optional<std::string>(asset->text) : std::nullopt;
+}
+
+EventConditions::Inputs JudgeInputs() {
+    static const std::function<bool()> rewardedReady = [] { return AdManager::IsRewardedAdReady(); };
+    const Gameplay* gameplay = Gameplay::Instance.get();
+    const EventManager* manager = EventManager::Instance.get();
+    return {gameplay ? gameplay->kingdomStat.get() : nullptr,
+            manager && manager->tables.eventSprints ? &*manager->tables.eventSprints : nullptr, &rewardedReady};
+}
+
+}  // namespace
+
+void EventManager::Awake() {
+    Instance = this;
+    LoadAllData();
+}
+
+KingdomTables& EventManager::Tables() {
+    static KingdomTables none;
+    EventManager* manager = Instance.get();
+    return manager ? manager->tables : none;
+}
+
+void EventManager::LoadAllData() {
+    const std::string language =
+        engine::Preferences::GetString(Constants::PLAYER_PREF_LANGUAGE, Constants::DEFAULT_LANGUAGE);
+    tables.Load(language, TextAsset);
+}
+
+void EventManager::NotifyLanguageChange(const std::string&) { LoadAllData(); }
+
+std::shared_ptr<SpecialEvent> EventManager::GetRandomSpecialEvent() {
+    const Gameplay* gameplay = Gameplay::Instance.get();
+    const KingdomStat* kingdom = gameplay && gameplay->kingdomStat ? gameplay->kingdomStat.get()
+                                                                   : GameSystem::userdata.kingdomStat.get();
+    return tables.GetRandomSpecialEvent(kingdom ? kingdom->dayCount : 0);
+}
+
+bool EventManager::CheckCanHappen(const KingdomEvent& event) {
+    return EventConditions::CheckCanHappen(event, JudgeInputs());
+}
+
+bool EventManager::CheckHappenImediately(const KingdomEvent& event) {
+    return EventConditions::CheckHappenImediately(event, JudgeInputs());
+}

@@ -1,0 +1,195 @@
+#include "game/scene/DialogManager.h"
+
+#include <algorithm>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/tweens/Tweens.h"
+#include "game/flow/Gameplay.h"
+#include "game/foundation/Utils.h"
+#include "game/kingdom/Constants.h"
+#include "game/kingdom/GameSystem.h"
+#include "game/scene/AudioSystem.h"
+
+ENGINE_REGISTER_COMPONENT(DialogManager)
+
+DialogManager::Callback DialogManager::chooseYes = [] {
+    if (Gameplay::Instance) Gameplay::Instance->Choose(0);
+};
+DialogManager::Callback DialogManager::chooseNo = [] {
+    if (Gameplay::Instance) Gameplay::Instance->Choose(1);
+};
+
+namespace {
+
+// Texts are typed by character, never inside one: a UTF-8 sequence counts once.
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+}
+
+// Bytes taken by the first `count` characters of `text`.
+std::size_t PrefixBytes(std::string_view text, std::size_t count) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (StartsCharacter(text[i]) && seen++ == count) return i;
+    return text.size();
+}
+
+void SetTypingSound(bool play) {
+    if (AudioSystem* audio = AudioSystem::Instance.get()) audio->SetPlayingTypingSound(play);
+}
+
+void Show(const engine::Ref<engine::Button>& button, bool visible) {
+    if (button) button->gameObject().SetActive(visible);
+}
+
+void ShowPoppingIn(const engine::Ref<engine::Button>& button) {
+    if (!button) return;
+    button->gameObject().SetActive(true);
+    GameSystem::DoEffectAppear(button->gameObject(), 0, 1);
+}
+
+bool EndsSentence(std::string_view sentence) {
+    return !sentence.empty() && std::string_view(".?!,").find(sentence.back()) != std::string_view::npos;
+}
+
+}  // namespace
+
+void DialogManager::Awake() {
+    Instance = this;
+    engine::GameObject& box = gameObject();
+    btnYes = Utils::GetChildComponent<engine::Button>(box, "btnYes");
+    btnNo = Utils::GetChildComponent<engine::Button>(box, "btnNo");
+    btnNext = Utils::GetChildComponent<engine::Button>(box, "btnNext");
+    txtQuestion = Utils::GetChildComponent<engine::RichText>(box, "txtQuestion");
+    txtCharacterName = Utils::GetChildComponent<engine::RichText>(box, "txtCharacterName");
+    canvasGroup = GetComponent<engine::CanvasGroup>();
+    engine::Ref<DialogManager> self(this);
+    if (btnYes) btnYes->onClick.AddListener([self] { if (self) self->OnYesButtonClick(); });
+    if (btnNo) btnNo->onClick.AddListener([self] { if (self) self->OnNoButtonClick(); });
+    if (btnNext) btnNext->onClick.AddListener([self] { if (self) self->Next(); });
+}
+
+std::vector<std::string> DialogManager::SplitSentences(std::string_view content) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (start <= content.size()) {
+        std::size_t end = content.find(Constants::DIALOG_SEPARATOR, start);
+        if (end == std::string_view::npos) end = content.size();
+        const std::string_view piece = content.substr(start, end - start);
+        // Emptiness is judged before trimming: a piece of blanks becomes ".".
+        if (!piece.empty()) {
+            std::string sentence(Utils::Trim(piece));
+            if (!EndsSentence(sentence)) sentence += '.';
+            result.push_back(std::move(sentence));
+        }
+        start = end + 1;
+    }
+    return result;
+}
+
+void DialogManager::RunTextSentences(std::string_view content, DialogShowButtonOption option) {
+    currentSentense = 0;
+    runAllTextDone = false;
+    showButtonOption = option;
+    sentences = SplitSentences(content);
+    StartCoroutine(IERunSentence());
+}
+
+engine::Routine DialogManager::IERunText(engine::Ref<engine::RichText> txt, std::optional<std::string> content) {
+    return IERunText(std::move(txt), std::move(content), Constants::DEFAULT_DIALOG_SPEED, chooseYes, chooseNo);
+}
+
+engine::Routine DialogManager::IERunText(engine::Ref<engine::RichText> txt, std::optional<std::string> content,
+                                         int speed, Callback yes, Callback no) {
+    onYes = std::move(yes);
+    onNo = std::move(no);
+    if (!content || !txt) co_return;
+    const std::size_t step = static_cast<std::size_t>(std::max(speed, 1));  // a speed of 0 would never end
+    const std::size_t length = CharacterCount(*content);
+    SetTypingSound(true);
+    txt->text.clear();
+    std::string_view left = *content;
+    skipText = false;
+    while (txt && CharacterCount(txt->text) < length) {
+        if (skipText) {
+            txt->text = *content;
+            break;
+        }
+        if (CharacterCount(left) < step) {
+            txt->text += left;
+            break;
+        }
+        const std::size_t bytes = PrefixBytes(left, step);
+        txt->text += left.substr(0, bytes);
+        left.remove_prefix(bytes);
+        co_await Utils::WAIT_0_DOT_02_SECOND;
+    }
+    SetTypingSound(false);
+}
+
+engine::Routine DialogManager::IERunSentence() {
+    if (currentSentense < 0 || currentSentense >= static_cast<int>(sentences.size())) co_return;
+    Show(btnNext, false);
+    Show(btnYes, false);
+    Show(btnNo, false);
+    co_await IERunText(txtQuestion, sentences[static_cast<std::size_t>(currentSentense)]);
+    if (currentSentense < static_cast<int>(sentences.size()) - 1) {
+        Show(btnYes, false);
+        Show(btnNo, false);
+        ShowPoppingIn(btnNext);
+        co_return;  // Next goes on
+    }
+    switch (showButtonOption) {
+        case DialogShowButtonOption::YesOnly:
+            Show(btnNext, false);
+            ShowPoppingIn(btnYes);
+            break;
+        case DialogShowButtonOption::All:
+            Show(btnNext, false);
+            ShowPoppingIn(btnYes);
+            co_await engine::WaitForSeconds(BUTTON_APPEAR_GAP);
+            ShowPoppingIn(btnNo);
+            break;
+        default:
+            break;
+    }
+    co_await engine::WaitForSeconds(BUTTONS_SETTLE_TIME);
+    runAllTextDone = true;
+}
+
+void DialogManager::OnYesButtonClick() {
+    if (runAllTextDone && onYes) onYes();
+}
+
+void DialogManager::OnNoButtonClick() {
+    if (runAllTextDone && onNo) onNo();
+}
+
+void DialogManager::Next() {
+    ++currentSentense;
+    StartCoroutine(IERunSentence());
+}
+
+void DialogManager::FadeIn() {
+    if (!canvasGroup) return;
+    canvasGroup->alpha = 0;
+    engine::Tweens::Fade(*canvasGroup, 1, FADE_TIME);
+}
+
+void DialogManager::FadeOut() {
+    if (!canvasGroup) return;
+    canvasGroup->alpha = 1;
+    engine::Tweens::Fade(*canvasGroup, 0, FADE_TIME);
+}
+
+void DialogManager::SkipText() { skipText = true; }
+
+void DialogManager::ClearText() {
+    if (txtQuestion) txtQuestion->text.clear();
+    if (txtCharacterName) txtCharacterName->text.clear();
+    Show(btnYes, false);
+    Show(btnNo, false);
+    Show(btnNext, false);
+}

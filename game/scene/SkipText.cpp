@@ -1,0 +1,5 @@
+#include "game/scene/SkipText.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(SkipText)
