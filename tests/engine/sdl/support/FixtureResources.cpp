@@ -14,8 +14,8 @@ FixtureResources::FixtureResources(const std::vector<std::string>& scenes) {
     root_ = fs::temp_directory_path() / ("vellmora-render-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_ / "scenes");
     const fs::path shipped = fs::path(VELLMORA_SOURCE_DIR) / "resources";
-    fs::create_directory_symlink(shipped / "sprites", root_ / "sprites");
-    fs::create_directory_symlink(shipped / "fonts", root_ / "fonts");
+    for (const char* kind : {"sprites", "fonts", "templates", "settings", "text"})
+        fs::create_directory_symlink(shipped / kind, root_ / kind);
     std::string list = "{\"scenes\": [";
     for (const std::string& scene : scenes) {
         fs::copy_file(fs::path(VELLMORA_FIXTURES_DIR) / "render" / (scene + ".json"), root_ / "scenes" / (scene + ".json"));

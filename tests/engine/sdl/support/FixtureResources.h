@@ -1,6 +1,6 @@
 #pragma once
 // A resources folder for one test: the scene files of tests/fixtures/render with the shipped
-// sprites and fonts beside them, and a build list naming the first scene.
+// sprites, fonts, templates, settings and texts beside them, and a build list naming the scenes.
 #include <filesystem>
 #include <string>
 #include <vector>
