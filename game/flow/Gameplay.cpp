@@ -28,6 +28,9 @@
 #include "game/minigame/MiniGameManager.h"
 #include "game/popups/GamePopupIds.h"
 #include "game/popups/PopupGameOver.h"
+#include "game/scene/BackgroundManager.h"
+#include "game/scene/CastleLayer.h"
+#include "game/scene/CityProgression.h"
 #include "game/scene/AudioSystem.h"
 #include "game/scene/DialogManager.h"
 #include "game/scene/FillImageProgressbar.h"
@@ -87,7 +90,7 @@ EventSelection::Needs Gameplay::SelectionNeeds() {
         .kingdom = [this]() -> ::KingdomStat& { return *kingdomStat; },
         .tables = []() -> KingdomTables& { return EventManager::Tables(); },
         .save = [] { Save(); },
-        .houseCount = {},  // the city background supplies it
+        .houseCount = [this] { return houseManager ? static_cast<int>(houseManager->Houses().size()) : 0; },
         .rewardedReady = [] { return AdManager::IsRewardedAdReady(); },
     };
 }
@@ -109,6 +112,7 @@ void Gameplay::Awake() {
         camera->orthographicSize = static_cast<float>(engine::Screen::height()) * CAMERA_VIEW_WIDTH /
                                    static_cast<float>(engine::Screen::width()) * 0.5f;
     BindSceneParts();
+    if (cityProgression) cityProgression->Init();
     RandomHouseIndexIfNeeded();
     engine::Application::SetTargetFrameRate(FRAME_RATE);
 }
@@ -130,6 +134,7 @@ void Gameplay::BindSceneParts() {
     txtDay = Utils::GetChildComponent<engine::RichText>(ui, "imgDay/txtDay");
     imgDay = Utils::GetChildComponent<FillImageProgressbar>(ui, "imgDay/imgDay");
     txtStory = Utils::GetChildComponent<engine::RichText>(ui, "txtStory");
+    cityProgression = Utils::GetChildComponent<CityProgression>(ui, "cityProgression");
     rewardManager = Utils::GetChildComponent<RewardManager>(ui, "rewardManager");
     dialogManager = Utils::GetChildComponent<DialogManager>(ui, "dialogManager");
     if (dialogManager) {
@@ -206,7 +211,10 @@ void Gameplay::UpdateDisplay() {
     if (txtPeople) txtPeople->text = std::to_string(k.people);
     if (txtStory && k.currentStory && !k.currentStory->empty()) txtStory->text = StoryName(*k.currentStory);
     if (imgDay) imgDay->fillTarget = static_cast<float>(k.morningCount + k.nightCount + 1) / DAY_QUESTIONS;
+    if (cityProgression) cityProgression->UpdateProgression();
     if (miniGameManager) miniGameManager->UpdateDisplay();
+    if (castleLayer) castleLayer->UpdateDisplay();
+    if (houseManager) houseManager->UpdateDisplay();
     if (rewardManager) rewardManager->UpdateDisplay();
     for (const engine::Ref<StoryObject>& prop : storyObjects)
         if (prop) prop->UpdateDisplay();
@@ -230,10 +238,12 @@ void Gameplay::HidePopup(engine::GameObject& popup) { GameSystem::DoEffectDisapp
 
 void Gameplay::ChangeToNight() {
     if (morningBackground) engine::Tweens::Fade(*morningBackground, 0, DAY_LAYER_FADE_TIME);
+    if (houseManager) houseManager->ChangeToNight();
 }
 
 void Gameplay::ChangeToDay() {
     if (morningBackground) engine::Tweens::Fade(*morningBackground, 1, DAY_LAYER_FADE_TIME);
+    if (houseManager) houseManager->ChangeToDay();
 }
 
 void Gameplay::CreatePet(engine::Sprite petSprite) {
@@ -577,6 +587,7 @@ engine::Routine Gameplay::IEDayStep() {
     const std::shared_ptr<::KingdomStat> kingdom = kingdomStat;
     ::KingdomStat& k = *kingdom;
     if (dialogManager) dialogManager->FadeOut();
+    if (houseManager) houseManager->UpdateDisplay();
     if (k.morningCount < Constants::DAY_QUESTION_COUNT) {
         ++k.morningCount;
         if (k.morningCount > Constants::DAY_QUESTION_COUNT - 1) ChangeToNight();

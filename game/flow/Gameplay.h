@@ -26,6 +26,9 @@
 #include "game/scene/StoryObject.h"
 #include "packages/mini-popup/core/InstantiateData.h"
 
+class BackgroundManager;
+class CastleLayer;
+class CityProgression;
 class DialogManager;
 class FillImageProgressbar;
 class HolyLight;
@@ -62,10 +65,13 @@ public:
     engine::Ref<engine::GameObject> canvasStart;  // the title layer
     engine::Ref<engine::GameObject> npcCharacter;
     engine::Ref<engine::SpriteRenderer> morningBackground;  // the day layer over the night scene
+    engine::Ref<BackgroundManager> houseManager;           // the city behind the throne room
+    engine::Ref<CastleLayer> castleLayer;
     engine::Ref<engine::GameObject> pet;
     std::vector<engine::Ref<Coin>> coins;  // the treasure pile
     std::vector<engine::Ref<StoryObject>> storyObjects;
-    ENGINE_FIELDS(Gameplay, canvas, canvasStart, npcCharacter, morningBackground, pet, coins, storyObjects)
+    ENGINE_FIELDS(Gameplay, canvas, canvasStart, npcCharacter, morningBackground, houseManager, castleLayer, pet, coins,
+                  storyObjects)
 
     // ---- found under `canvas` when created ----
     engine::Ref<engine::GameObject> statusGold, statusPeople, statusHappy;  // the change notices
@@ -73,6 +79,7 @@ public:
     engine::Ref<engine::RichText> txtDay;
     engine::Ref<FillImageProgressbar> imgDay;
     engine::Ref<engine::RichText> txtStory;
+    engine::Ref<CityProgression> cityProgression;
     engine::Ref<RewardManager> rewardManager;
     engine::Ref<DialogManager> dialogManager;
     engine::Ref<engine::RichText> txtCharacterName, txtQuestion, txtYes, txtNo;
