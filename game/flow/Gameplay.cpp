@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tweens/Tweens.h"
@@ -279,8 +280,10 @@ engine::Routine Gameplay::IEStartQuestion() {
     if (!dialogManager) co_return;
     dialogManager->FadeIn();
     co_await dialogManager->IERunText(txtCharacterName, event->displayName);
+    const DialogShowButtonOption buttons = GetShowButtonOption(event->buttonShow);
+    PlaceAnswerButtons(buttons);
     // The turn goes on when the king answers (Choose).
-    dialogManager->RunTextSentences(event->question, GetShowButtonOption(event->buttonShow));
+    dialogManager->RunTextSentences(event->question, buttons);
 }
 
 engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> page) {
@@ -476,6 +479,16 @@ DialogShowButtonOption Gameplay::GetShowButtonOption(std::string_view input) {
     if (input == "YesOnly") return DialogShowButtonOption::YesOnly;
     if (input == "NoButton") return DialogShowButtonOption::NoButton;
     return DialogShowButtonOption::All;
+}
+
+void Gameplay::PlaceAnswerButtons(DialogShowButtonOption option) {
+    engine::RectTransform* yes = txtYes && txtYes->gameObject().parent() ? txtYes->gameObject().parent()->rectTransform()
+                                                                         : nullptr;
+    if (!yes) return;
+    if (!yesButtonX_) yesButtonX_ = yes->anchoredPosition().x;
+    // A lone Yes stands in the middle of the box.
+    const float x = option == DialogShowButtonOption::YesOnly ? 0.0f : *yesButtonX_;
+    yes->SetAnchoredPosition({x, yes->anchoredPosition().y});
 }
 
 void Gameplay::SetAnswerButtonsShown(bool shown) {
