@@ -170,7 +170,8 @@ void Gameplay::Start() {
     LoadAllEvents();
     UpdateDisplay();
     IsNight() ? ChangeToNight() : ChangeToDay();
-    if (!engine::Preferences::HasKey(Constants::PLAYER_PREF_LANGUAGE))
+    // A scene without the popup manager (a test's, a tool's) has no one to ask.
+    if (!engine::Preferences::HasKey(Constants::PLAYER_PREF_LANGUAGE) && UIManager::IsExists())
         UIManager::ShowPopup(GamePopupIds::popupLanguageChoose);
     AdManager::CreateBannerAds(engine::AdSize::Banner(), engine::AdPosition::Top);
 }
