@@ -76,10 +76,10 @@ public:
         return driver().RunUntil([&] { return Ready(POPUPS + name + "/btnClose"); }, timeout);
     }
 
-    // Waits for the popup and taps its close control.
-    void Close(const std::string& name) {
-        ASSERT_TRUE(WaitForPopup(name)) << name;
-        ASSERT_TRUE(driver().Click(POPUPS + name + "/btnClose")) << name;
+    // Waits until the popup's close control can be tapped (nothing fading over it) and taps it.
+    void Close(const std::string& name, double timeout = 60) {
+        const std::string control = POPUPS + name + "/btnClose";
+        ASSERT_TRUE(driver().RunUntil([&] { return Ready(control) && driver().Click(control); }, timeout)) << name;
     }
 
     bool Ready(const std::string& path) {
