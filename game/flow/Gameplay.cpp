@@ -32,5 +32,13 @@ void Gameplay::Awake() {
 // Until the answer sequence exists, a choice is only noted.
 void Gameplay::Choose(int index) { engine::Log::Info("Choose " + std::to_string(index)); }
 
+// Until the animated stat change exists, the kingdom changes at once.
+void Gameplay::ChangeStat(std::int32_t gold, std::int32_t people, std::int32_t happiness) {
+    kingdomStat->gold += gold;
+    kingdomStat->people += people;
+    kingdomStat->happiness += happiness;
+    GameSystem::SaveUserDataToLocal();
+}
+
 // Until the popup manager exists, a notice goes to the log.
 void Gameplay::ShowMessage(std::string_view message) { engine::Log::Info("Message: " + std::string(message)); }

@@ -1,6 +1,7 @@
 #pragma once
 // The game screen's controller. Other parts reach the running kingdom, the event being asked
 // and the coin pile through its published instance.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ public:
 
     // The king's answer: 0 is Yes, anything else No.
     void Choose(int index);
+    // The kingdom's stats change (note the order), animated; not waited for.
+    void ChangeStat(std::int32_t gold, std::int32_t people, std::int32_t happiness);
     // A short notice for the player.
     void ShowMessage(std::string_view message);
 

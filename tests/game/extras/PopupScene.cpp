@@ -4,6 +4,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "game/foundation/ObjectPool.h"
 
 PopupScene::PopupScene() {
     GameTestWorld::Make<GameSystem>("GameSystem");
@@ -13,6 +14,7 @@ PopupScene::PopupScene() {
     audio = sound->AddComponent<AudioSystem>();
     audio->audioSourceMusic = music;
     audio->UpdateSetting();
+    GameTestWorld::Make<ObjectPool>("ObjectPool");
     GameTestWorld::Make<Gameplay>("Gameplay");
     canvas = engine::GameObject::CreateUI("Canvas");
     canvas->AddComponent<engine::Canvas>();

@@ -1,6 +1,6 @@
 #pragma once
 // A small headless game scene for the extra popups: the global object, the tables, the sound
-// desk, the game screen's controller and a canvas with the popup manager, all on the shipped
+// desk, the object pool, the game screen's controller and a canvas with the popup manager, all on the shipped
 // resources, so every popup is made from its real template.
 #include <string>
 #include <string_view>
