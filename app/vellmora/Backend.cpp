@@ -1,11 +1,12 @@
 #include "Backend.h"
 
-#include <cstdio>
-
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/sdl/ScreenshotBackend.h"
+#include "engine/sdl/SdlWindowBackend.h"
 
-// The window backend plugs in here once it exists; until then every run is headless.
 std::unique_ptr<engine::PlatformBackend> CreateBackend(const Flags& flags) {
-    if (!flags.headless) std::fprintf(stderr, "No window backend in this build: running headless.\n");
-    return std::make_unique<engine::HeadlessBackend>();
+    // A screenshot is taken headless, on the fixed clock, whether or not --headless is given.
+    if (flags.screenshot) return std::make_unique<engine::ScreenshotBackend>(*flags.screenshot, flags.at.value_or(0));
+    if (flags.headless) return std::make_unique<engine::HeadlessBackend>();
+    return std::make_unique<engine::SdlWindowBackend>();
 }

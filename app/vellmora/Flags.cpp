@@ -18,18 +18,21 @@ bool ParseNumber(const std::string& text, Number& out) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// A time of the game, never negative.
+bool ParseSeconds(const std::string& text, std::optional<double>& out) {
+    double seconds = 0;
+    if (!ParseNumber(text, seconds) || seconds < 0) return false;
+    out = seconds;
+    return true;
+}
+
 const std::vector<FlagRow>& Rows() {
     static const std::vector<FlagRow> rows = {
         {"--help", nullptr, "list the flags", [](Flags& f, const std::string&) { return f.help = true; }},
         {"--headless", nullptr, "no window and no sound; the clock runs in fixed 1/60 s steps",
          [](Flags& f, const std::string&) { return f.headless = true; }},
         {"--quit-after", "SECONDS", "quit with exit code 0 after this much game time",
-         [](Flags& f, const std::string& v) {
-             double seconds = 0;
-             if (!ParseNumber(v, seconds) || seconds < 0) return false;
-             f.quitAfter = seconds;
-             return true;
-         }},
+         [](Flags& f, const std::string& v) { return ParseSeconds(v, f.quitAfter); }},
         {"--data-dir", "DIR", "keep the save and the settings in DIR",
          [](Flags& f, const std::string& v) {
              f.dataDir = v;
@@ -40,6 +43,13 @@ const std::vector<FlagRow>& Rows() {
              f.resources = v;
              return !v.empty();
          }},
+        {"--screenshot", "FILE", "draw the screen offscreen at the --at time, write it to FILE as a PNG and quit",
+         [](Flags& f, const std::string& v) {
+             f.screenshot = v;
+             return !v.empty();
+         }},
+        {"--at", "SECONDS", "the game time of the --screenshot (default 0: the first frame)",
+         [](Flags& f, const std::string& v) { return ParseSeconds(v, f.at); }},
         {"--seed", "N", "seed the random generator with N (a game replays exactly)",
          [](Flags& f, const std::string& v) {
              std::uint64_t seed = 0;
@@ -76,6 +86,14 @@ std::optional<Flags> ParseFlags(const std::vector<std::string>& arguments, std::
             error = argument + ": \"" + value + "\" is not a valid " + row->argument;
             return std::nullopt;
         }
+    }
+    if (flags.at && !flags.screenshot) {
+        error = "--at needs --screenshot";
+        return std::nullopt;
+    }
+    if (flags.screenshot && flags.quitAfter && *flags.quitAfter < flags.at.value_or(0)) {
+        error = "--quit-after ends the run before the --at time of the screenshot";
+        return std::nullopt;
     }
     return flags;
 }

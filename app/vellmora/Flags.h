@@ -14,6 +14,8 @@ struct Flags {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> resources;
     std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<double> at;  // seconds of game time
 };
 
 // The flags, or none with `error` saying what is wrong.

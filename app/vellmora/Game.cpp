@@ -41,6 +41,7 @@ int RunGame(const Flags& flags) {
 
     auto application = std::make_unique<engine::Application>(CreateBackend(flags));
     if (!application->Start()) {
+        if (flags.screenshot) return 1;  // the reason is logged; a run without its picture is a failure
         std::fprintf(stderr, "The window cannot be opened: running headless.\n");
         application = std::make_unique<engine::Application>(std::make_unique<engine::HeadlessBackend>());
         application->Start();

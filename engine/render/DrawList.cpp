@@ -7,6 +7,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/TreeOrder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasOrder.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
@@ -25,13 +26,16 @@ Color ControlTint(const Graphic& graphic) {
     return Color::White();
 }
 
-void FillLabel(DrawItem& item, const TextLabel& label, Color color) {
+// `shade` is what the label's surroundings (canvas groups, a control's tint) make of its colours:
+// coloured runs fade and tint with the rest of the label.
+void FillLabel(DrawItem& item, const TextLabel& label, Color shade) {
     item.kind = DrawItem::Kind::Text;
     const auto* rich = dynamic_cast<const RichText*>(&label);
     if (rich && rich->richText)
-        item.runs = RichTextMarkup::Parse(label.text, color, label.bold, label.fontSize);
+        item.runs = RichTextMarkup::Parse(label.text, label.color, label.bold, label.fontSize);
     else
-        item.runs = {TextRun{label.text, color, label.bold, label.fontSize}};
+        item.runs = {TextRun{label.text, label.color, label.bold, label.fontSize}};
+    for (TextRun& run : item.runs) run.color = run.color * shade;
     item.font = label.font;
     item.fontSize = label.fontSize;
     item.alignment = label.alignment;
@@ -43,7 +47,9 @@ DrawItem GraphicItem(const Graphic& graphic, const RectTransform& rect) {
     item.source = &graphic;
     item.toWorld = rect.localToWorld();
     item.rect = rect.rect();
-    item.color = graphic.drawnColor() * ControlTint(graphic);
+    const Color tint = ControlTint(graphic);
+    const Color shade = tint.WithAlpha(tint.a * CanvasGroup::EffectiveAlpha(graphic.gameObject()));
+    item.color = graphic.color * shade;
     if (auto* image = dynamic_cast<const Image*>(&graphic)) {
         item.kind = DrawItem::Kind::Image;
         item.sprite = image->sprite;
@@ -52,7 +58,7 @@ DrawItem GraphicItem(const Graphic& graphic, const RectTransform& rect) {
         item.fillAmount = image->fillAmount;
         item.preserveAspect = image->preserveAspect;
     } else if (auto* label = dynamic_cast<const TextLabel*>(&graphic)) {
-        FillLabel(item, *label, item.color);
+        FillLabel(item, *label, shade);
     }
     return item;
 }
@@ -87,7 +93,7 @@ void CollectWorld(std::vector<WorldEntry>& entries, std::vector<const SpriteMask
             item.toWorld = c.transform().localToWorld();
             item.rect = rect ? rect->rect() : Rect{};
             item.color = label->color;
-            FillLabel(item, *label, item.color);
+            FillLabel(item, *label, Color::White());
             entries.push_back({label->sortingOrder, TreeOrderKey(c.gameObject()), std::move(item)});
         }
         return true;

@@ -32,7 +32,7 @@ public:
         }
         const bool internal = externals_ && value.is_object();
         if (!value.is_string() && !internal) return Fail("expected a path or null, got " + value.dump());
-        pending_.push_back({value, std::move(assign), current_, field_, objectPath_, scopes_.empty() ? Scope{} : scopes_.back()});
+        pending_.push_back({value, std::move(assign), current_, field_, objectPath_, scopes_});
         return true;
     }
 
@@ -72,8 +72,7 @@ public:
             objectPath_ = p.objectPath;
             field_ = p.field;
             Object* target = nullptr;
-            const std::vector<GameObject*> scoped{p.scope.root};
-            if (!Resolve(p.value, p.owner, p.scope.root ? scoped : roots, p.scope.rootName, target)) return false;
+            if (!Resolve(p.value, p.owner, p.scopes, roots, target)) return false;
             std::string reason = p.assign(target);
             if (!reason.empty()) return Fail(reason);
         }
@@ -93,17 +92,36 @@ private:
         GameObject* owner;
         std::string field;
         std::string objectPath;
-        Scope scope;
+        std::vector<Scope> scopes;  // the embedded templates around the reference, innermost last
     };
 
-    bool Resolve(const Json& value, GameObject* owner, const std::vector<GameObject*>& roots, std::string_view rootAlias,
-                 Object*& target) {
-        if (value.is_object()) return ResolveCopied(value, roots, target);
+    bool Resolve(const Json& value, GameObject* owner, const std::vector<Scope>& scopes,
+                 const std::vector<GameObject*>& roots, Object*& target) {
+        if (value.is_object()) {
+            const std::vector<GameObject*> scoped{scopes.empty() ? nullptr : scopes.back().root};
+            return ResolveCopied(value, scoped.front() ? scoped : roots, target);
+        }
         const std::string& path = value.get_ref<const std::string&>();
-        GameObject* found = FollowPath(path, owner, roots, rootAlias);
+        GameObject* found = nullptr;
+        if (const Scope* scope = ScopeNamed(path, scopes))
+            found = FollowPath(path, owner, {scope->root}, scope->rootName);
+        else
+            found = FollowPath(path, owner, roots, {});
         if (!found) return Fail("path \"" + path + "\" leads nowhere");
         target = found;
         return true;
+    }
+
+    // A "/"-path starts at the innermost embedded template whose root it names, and otherwise
+    // at the top of the file: so an entry can point the template's fields at the file's own
+    // objects. A relative path needs no scope.
+    static const Scope* ScopeNamed(std::string_view path, const std::vector<Scope>& scopes) {
+        if (path.empty() || path.front() != '/') return nullptr;
+        const std::size_t slash = path.find('/', 1);
+        const std::string_view first = path.substr(1, slash == std::string_view::npos ? slash : slash - 1);
+        for (auto scope = scopes.rbegin(); scope != scopes.rend(); ++scope)
+            if (scope->root && (first == scope->rootName || first == scope->root->name())) return &*scope;
+        return nullptr;
     }
 
     static GameObject* FollowPath(std::string_view path, GameObject* owner, const std::vector<GameObject*>& roots,

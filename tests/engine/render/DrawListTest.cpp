@@ -45,6 +45,26 @@ TEST(DrawList, WorldSpritesBySortingOrderThenCanvasesInTreeOrder) {
     EXPECT_EQ(items[3].runs.size(), 2u);
 }
 
+TEST(DrawList, ColouredRunsFadeAndTintWithTheirLabel) {
+    HeadlessDriver driver;
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    GameObject* button = GameObject::CreateUI("btn", canvas);
+    auto* label = button->AddComponent<RichText>();
+    label->text = "<color=#ff000080>red</color> plain";
+    label->color = Color(0, 0, 1, 0.8f);
+    button->AddComponent<Button>()->interactable = false;  // tints its label with the disabled colour
+    const Color disabled = Selectable().disabledColor;
+    const auto items = DrawList::Build();
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items[0].runs.size(), 2u);
+    EXPECT_FLOAT_EQ(items[0].runs[0].color.a, (128 / 255.0f) * 0.5f * disabled.a);
+    EXPECT_FLOAT_EQ(items[0].runs[0].color.r, disabled.r);
+    EXPECT_EQ(items[0].runs[1].color, items[0].color);
+    EXPECT_FLOAT_EQ(items[0].color.a, 0.8f * 0.5f * disabled.a);
+}
+
 TEST(DrawList, MaskedSpritesCarryTheMasksThatApply) {
     HeadlessDriver driver;
     auto* layer = GameObject::Create("layer")->AddComponent<SpriteRenderer>();

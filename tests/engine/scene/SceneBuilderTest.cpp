@@ -225,6 +225,41 @@ TEST_F(SceneFiles, AnEmbeddedTemplateIsBuiltInPlaceWithItsOwnPathsAndTheEntrysOv
     EXPECT_EQ(FindByPath("/watcher")->GetComponent<Everything>()->buddy.get(), left->Find("label"));
 }
 
+TEST_F(SceneFiles, AnEntryPointsTheTemplatesFieldsAtTheFilesOwnObjects) {
+    files.Write("templates/Panel.json", R"({"name": "Panel",
+      "components": {"Everything": {"buddy": "/Panel/label"}}, "children": [{"name": "label"}]})");
+    files.Write("templates/Frame.json", R"({"name": "Frame", "children": [
+      {"template": "Panel", "name": "inner", "components": {"Everything": {"crowd": ["/Frame/tag", "/inner/label"]}}},
+      {"name": "tag"}]})");
+    files.Write("scenes/Outside.json", R"({"objects": [
+      {"name": "label"},
+      {"template": "Panel", "name": "panel", "components": {"Everything": {"anchor": "/label", "crowd": ["/panel/label", "/Panel"]}}},
+      {"template": "Frame", "name": "frame", "components": {}},
+      {"template": "Panel", "name": "lost", "components": {"Everything": {"anchor": "/nowhere"}}}
+    ]})");
+    LogCapture log;
+    EXPECT_FALSE(SceneManager::LoadSceneNow("Outside"));
+    EXPECT_TRUE(log.HasPart("path \"/nowhere\" leads nowhere"));
+
+    files.Write("scenes/Outside.json", R"({"objects": [
+      {"name": "label"},
+      {"template": "Panel", "name": "panel", "components": {"Everything": {"anchor": "/label", "crowd": ["/panel/label", "/Panel"]}}},
+      {"template": "Frame", "name": "frame"}
+    ]})");
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Outside"));
+    GameObject* panel = FindByPath("/panel");
+    auto* e = panel->GetComponent<Everything>();
+    EXPECT_EQ(e->anchor.get(), &FindByPath("/label")->transform());  // the file's own object
+    EXPECT_EQ(e->buddy.get(), panel->Find("label"));                  // the template's paths stay inside
+    ASSERT_EQ(e->crowd.size(), 2u);
+    EXPECT_EQ(e->crowd[0].get(), panel->Find("label"));
+    EXPECT_EQ(e->crowd[1].get(), panel);
+    auto* inner = FindByPath("/frame/inner")->GetComponent<Everything>();
+    ASSERT_EQ(inner->crowd.size(), 2u);
+    EXPECT_EQ(inner->crowd[0].get(), FindByPath("/frame/tag"));  // the template around the entry
+    EXPECT_EQ(inner->crowd[1].get(), FindByPath("/frame/inner/label"));
+}
+
 TEST_F(SceneFiles, EmbeddingThatLoopsOrNamesNoTemplateIsRefused) {
     files.Write("templates/Outer.json", R"({"children": [{"template": "Inner"}]})");
     files.Write("templates/Inner.json", R"({"children": [{"template": "Outer"}]})");

@@ -1,0 +1,60 @@
+#pragma once
+// Sound through SDL_mixer. Clips are decoded once and kept. Music (a looping clip of at least
+// MUSIC_MIN_SECONDS, the game's track) plays on a channel of its own, so effects never take
+// it; effects share the others.
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class SdlLibraries;
+
+class SdlAudio : public AudioBackend {
+public:
+    static constexpr float MUSIC_MIN_SECONDS = 10;
+    static constexpr int EFFECT_CHANNELS = 15;
+    static constexpr int MUSIC_CHANNEL = 0;
+
+    // The default sound device, or null with one warning line when none opens.
+    static std::unique_ptr<SdlAudio> Open();
+    ~SdlAudio() override;
+
+    Voice Play(const AudioClip& clip, float volume, bool loop) override;
+    void Stop(Voice voice) override;
+    void SetVolume(Voice voice, float volume) override;
+    void SetLoop(Voice voice, bool loop) override;
+    bool IsPlaying(Voice voice) const override;
+    void Update(float deltaTime) override;
+    void StopAll() override;
+
+private:
+    struct Playing {
+        int channel;
+        Mix_Chunk* chunk;
+        bool loop;            // what the game asked for
+        bool playedLooping;   // how the mixer was told to play it
+        std::uint64_t startedMs;
+    };
+
+    explicit SdlAudio(std::shared_ptr<SdlLibraries> libraries);
+    Mix_Chunk* ChunkOf(const AudioClip& clip);
+    double LengthMs(const Mix_Chunk& chunk) const;
+    // The voice's channel while it still holds it, or -1.
+    int ChannelOf(Voice voice) const;
+
+    std::shared_ptr<SdlLibraries> libraries_;
+    std::map<std::string, Mix_Chunk*> chunks_;  // by file; null for one that cannot be read
+    std::unordered_map<Voice, Playing> voices_;
+    std::vector<Voice> owners_;  // the voice on each channel
+    Voice next_ = 1;
+    int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;
+};
+
+}  // namespace engine

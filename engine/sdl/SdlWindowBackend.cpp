@@ -1,0 +1,115 @@
+#include "engine/sdl/SdlWindowBackend.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/RealClock.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/sdl/FontMeasurer.h"
+#include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlEvents.h"
+#include "engine/sdl/SdlLibraries.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+}  // namespace
+
+SdlWindowBackend::SdlWindowBackend() = default;
+
+SdlWindowBackend::~SdlWindowBackend() { Stop(); }
+
+bool SdlWindowBackend::Start() {
+    libraries_ = SdlLibraries::Acquire();
+    if (!libraries_) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Info(std::string("No display for a window: ") + SDL_GetError());
+        return false;
+    }
+    videoOpen_ = true;
+    window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WIDTH, DEFAULT_HEIGHT,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Log::Info(std::string("The window cannot be opened: ") + SDL_GetError());
+        Stop();
+        return false;
+    }
+    frame_ = std::make_unique<FrameRenderer>(renderer_);
+    Screen::SetSize(static_cast<int>(Canvas::REFERENCE_WIDTH), static_cast<int>(Canvas::REFERENCE_HEIGHT));
+    lastFrameTicks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlWindowBackend::Stop() {
+    if (measurer_ == &TextMeasurer::Current()) TextMeasurer::Install(nullptr);
+    if (audio_ == &AudioBackend::Current()) AudioBackend::Install(nullptr);
+    measurer_ = nullptr;
+    audio_ = nullptr;
+    frame_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (videoOpen_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoOpen_ = false;
+    libraries_.reset();
+}
+
+std::unique_ptr<Clock> SdlWindowBackend::MakeClock() { return std::make_unique<RealClock>(); }
+
+std::unique_ptr<AudioBackend> SdlWindowBackend::MakeAudio() {
+    auto audio = SdlAudio::Open();
+    audio_ = audio.get();
+    return audio;
+}
+
+std::unique_ptr<TextMeasurer> SdlWindowBackend::MakeTextMeasurer() {
+    auto measurer = std::make_unique<FontMeasurer>();
+    measurer_ = measurer.get();
+    return measurer;
+}
+
+void SdlWindowBackend::PollEvents() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const Letterbox window(ScreenSize(), {static_cast<float>(width), static_cast<float>(height)});
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullScreen();
+        if (auto input = SdlEvents::Translate(event, window)) Input::Queue(*input);
+    }
+}
+
+void SdlWindowBackend::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindowBackend::Present() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);  // in pixels, which may exceed the window's points
+    frame_->Draw(DrawList::Build(), Letterbox(ScreenSize(), {static_cast<float>(width), static_cast<float>(height)}));
+    SDL_RenderPresent(renderer_);
+    WaitForNextFrame();
+}
+
+// Vsync paces most displays; this keeps to the asked rate where it does not (a fast monitor,
+// no vsync).
+void SdlWindowBackend::WaitForNextFrame() {
+    if (framesPerSecond_ <= 0) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double period = 1.0 / framesPerSecond_;
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrameTicks_) / frequency;
+    if (elapsed < period) SDL_Delay(static_cast<Uint32>((period - elapsed) * 1000.0));
+    lastFrameTicks_ = SDL_GetPerformanceCounter();
+}
+
+}  // namespace engine
