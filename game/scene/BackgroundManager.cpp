@@ -1,5 +1,6 @@
 #include "game/scene/BackgroundManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -40,7 +41,8 @@ void BackgroundManager::UpdateDisplay() {
     const Gameplay* gameplay = Gameplay::Instance.get();
     if (!gameplay || !gameplay->kingdomStat) return;
     const KingdomStat& kingdom = *gameplay->kingdomStat;
-    if (!houses.empty()) UpdateHouses(kingdom.people, kingdom.randomHouseIndexs.value_or(std::vector<std::int32_t>()));
+    static const std::vector<std::int32_t> noOrder;
+    if (!houses.empty()) UpdateHouses(kingdom.people, kingdom.randomHouseIndexs ? *kingdom.randomHouseIndexs : noOrder);
     for (const auto& building : specialBuildings)
         if (building && !building->requireYesEvent.empty())
             building->gameObject().SetActive(Utils::Value(kingdom.selectYes, building->requireYesEvent));

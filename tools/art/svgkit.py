@@ -19,6 +19,12 @@ def num(v):
     return ("%.2f" % r).rstrip("0")
 
 
+def percent(v):
+    """A fraction of the shape's box as a percentage: the SVG loader the game uses reads a bare
+    number there as pixels, so a gradient given as 0..1 collapses to its last colour."""
+    return num(v * 100) + "%"
+
+
 def fmt_path(d):
     """Rounds every number inside a path string."""
     return re.sub(r"-?\d+\.\d+", lambda m: num(float(m.group())), d)
@@ -63,8 +69,9 @@ class Svg:
         gid, new = self._gid(key)
         if new:
             units = ' gradientUnits="userSpaceOnUse"' if user else ""
+            at = num if user else percent
             s = '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>' % (
-                gid, num(x1), num(y1), num(x2), num(y2), units)
+                gid, at(x1), at(y1), at(x2), at(y2), units)
             s += "".join(self._stop(st) for st in stops) + "</linearGradient>"
             self.defs.append(s)
         return "url(#%s)" % gid
@@ -75,8 +82,9 @@ class Svg:
         gid, new = self._gid(key)
         if new:
             units = ' gradientUnits="userSpaceOnUse"' if user else ""
+            at = num if user else percent
             s = '<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s>' % (
-                gid, num(cx), num(cy), num(r), units)
+                gid, at(cx), at(cy), at(r), units)
             s += "".join(self._stop(st) for st in stops) + "</radialGradient>"
             self.defs.append(s)
         return "url(#%s)" % gid
