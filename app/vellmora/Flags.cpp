@@ -50,6 +50,20 @@ const std::vector<FlagRow>& Rows() {
          }},
         {"--at", "SECONDS", "the game time of the --screenshot (default 0: the first frame)",
          [](Flags& f, const std::string& v) { return ParseSeconds(v, f.at); }},
+        {"--autoplay", "POLICY", "a bot plays through the interface (yes, no, random or wise), printing JSON lines",
+         [](Flags& f, const std::string& v) {
+             f.autoplay = v;
+             return v == "yes" || v == "no" || v == "random" || v == "wise";
+         }},
+        {"--days", "D", "the bot stops after D days (it stops at a game over in any case)",
+         [](Flags& f, const std::string& v) {
+             int days = 0;
+             if (!ParseNumber(v, days) || days < 1) return false;
+             f.days = days;
+             return true;
+         }},
+        {"--new-game", nullptr, "the bot taps New game on the title instead of Continue",
+         [](Flags& f, const std::string&) { return f.newGame = true; }},
         {"--seed", "N", "seed the random generator with N (a game replays exactly)",
          [](Flags& f, const std::string& v) {
              std::uint64_t seed = 0;
@@ -86,6 +100,10 @@ std::optional<Flags> ParseFlags(const std::vector<std::string>& arguments, std::
             error = argument + ": \"" + value + "\" is not a valid " + row->argument;
             return std::nullopt;
         }
+    }
+    if ((flags.days || flags.newGame) && !flags.autoplay) {
+        error = "--days and --new-game need --autoplay";
+        return std::nullopt;
     }
     if (flags.at && !flags.screenshot) {
         error = "--at needs --screenshot";

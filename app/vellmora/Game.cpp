@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "AutoplayRun.h"
 #include "Backend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -38,6 +39,7 @@ int RunGame(const Flags& flags) {
                                  : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     engine::Random::Seed(seed);
     engine::Preferences::Load();
+    if (flags.autoplay) return RunAutoplay(flags);
 
     auto application = std::make_unique<engine::Application>(CreateBackend(flags));
     if (!application->Start()) {
@@ -51,5 +53,8 @@ int RunGame(const Flags& flags) {
                            engine::Resources::Folder().string());
         return 1;
     }
-    return application->Run(flags.quitAfter.value_or(-1));
+    const int exitCode = application->Run(flags.quitAfter.value_or(-1));
+    // The scenes go while the engine that tracks them is still whole.
+    engine::Application::ResetEngine();
+    return exitCode;
 }

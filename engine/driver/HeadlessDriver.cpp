@@ -30,8 +30,11 @@ const HeadlessDriver::Options& Prepare(const HeadlessDriver::Options& options) {
 HeadlessDriver::HeadlessDriver() : HeadlessDriver(Options{}) {}
 
 HeadlessDriver::HeadlessDriver(const Options& options)
-    : application_((Prepare(options), std::make_unique<HeadlessBackend>())) {
-    application_.Start();
+    : HeadlessDriver(options, std::make_unique<HeadlessBackend>()) {}
+
+HeadlessDriver::HeadlessDriver(const Options& options, std::unique_ptr<PlatformBackend> backend)
+    : application_((Prepare(options), std::move(backend))) {
+    started_ = application_.Start();
 }
 
 HeadlessDriver::~HeadlessDriver() { Application::ResetEngine(); }

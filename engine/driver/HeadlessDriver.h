@@ -6,6 +6,7 @@
 // included.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,11 +29,16 @@ public:
 
     HeadlessDriver();
     explicit HeadlessDriver(const Options& options);
+    // The same loop on another backend that runs without a player, such as the one that
+    // writes a screenshot at a given time.
+    HeadlessDriver(const Options& options, std::unique_ptr<PlatformBackend> backend);
     ~HeadlessDriver();
     HeadlessDriver(const HeadlessDriver&) = delete;
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
 
     Application& application() { return application_; }
+    // Whether the backend started (the headless one always does).
+    bool started() const { return started_; }
 
     void Step(int frames = 1);
     // Enough frames for `seconds` of game time to pass.
@@ -63,6 +69,7 @@ public:
 
 private:
     Application application_;
+    bool started_ = false;
 };
 
 }  // namespace engine

@@ -1,25 +1,105 @@
 #include "game/flow/Gameplay.h"
 
-#include <string>
+#include <algorithm>
+#include <cmath>
 
+#include "engine/ads/AdTypes.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/RewardManager.h"
+#include "game/flow/DayEndRules.h"
+#include "game/flow/LocalizedFormat.h"
+#include "game/foundation/ObjectPool.h"
+#include "game/foundation/Utils.h"
+#include "game/kingdom/Constants.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
+#include "game/kingdom/PostEffects.h"
+#include "game/minigame/MiniGameManager.h"
+#include "game/popups/GamePopupIds.h"
+#include "game/popups/PopupGameOver.h"
+#include "game/scene/BackgroundManager.h"
+#include "game/scene/CastleLayer.h"
+#include "game/scene/CityProgression.h"
+#include "game/scene/AudioSystem.h"
+#include "game/scene/DialogManager.h"
+#include "game/scene/FillImageProgressbar.h"
+#include "game/scene/HolyLight.h"
+#include "packages/mini-popup/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(Gameplay)
+
+namespace {
+
+using Korvane::MiniPopup::UIManager;
+using Korvane::MiniPopup::Core::InstantiateData;
+
+// The one value a popup is opened with.
+template <class T>
+InstantiateData Data(T value) {
+    InstantiateData data;
+    data.emplace_back(std::move(value));
+    return data;
+}
+
+constexpr std::string_view CHARACTER_GOOD_DRAGON = "RongHien";
+constexpr std::string_view CHARACTER_EVIL_DRAGON = "RongAc";
+constexpr std::string_view NPC_BODY = "body";
+constexpr float PET_FLOOR_Y = -2.6f;
+constexpr int DAY_QUESTIONS = Constants::DAY_QUESTION_COUNT + Constants::NIGHT_QUESTION_COUNT;
+
+void Save() { GameSystem::SaveUserDataToLocal(); }
+
+void SetCoinSound(bool play) {
+    if (AudioSystem* audio = AudioSystem::Instance.get()) audio->SetPlayingCoinSound(play);
+}
+
+void SetShown(const engine::Ref<engine::RichText>& label, bool shown) {
+    if (label && label->gameObject().parent()) label->gameObject().parent()->SetActive(shown);
+}
+
+// Puts a sprite's bottom edge on the floor, whatever its size.
+float CentreAboveFloor(const engine::Sprite& sprite, float floorY) {
+    return sprite ? floorY - sprite->localBounds().y : floorY;
+}
+
+std::string StoryName(const std::string& code) { return LocalizedFormat::Text("UI_Story_" + code, code); }
+
+// The text key of an ending's title.
+std::string_view TitleKey(std::string_view kind) {
+    return kind == Gameplay::TITLE_BAD_ENDING ? "UI_BadEnding" : "UI_GameOver";
+}
+
+}  // namespace
+
+Gameplay::Gameplay() : waitUntilRunAllTextFinished([] { return DialogManager::runAllTextDone; }) {}
 
 EventSelection::Needs Gameplay::SelectionNeeds() {
     return {
         .userData = []() -> UserData& { return GameSystem::userdata; },
-        .kingdom = [this]() -> KingdomStat& { return *kingdomStat; },
+        .kingdom = [this]() -> ::KingdomStat& { return *kingdomStat; },
         .tables = []() -> KingdomTables& { return EventManager::Tables(); },
-        .save = [] { GameSystem::SaveUserDataToLocal(); },
-        .houseCount = {},  // the city background supplies it
+        .save = [] { Save(); },
+        .houseCount = [this] { return houseManager ? static_cast<int>(houseManager->Houses().size()) : 0; },
         .rewardedReady = [] { return AdManager::IsRewardedAdReady(); },
     };
 }
+
+bool Gameplay::IsNight() const {
+    return kingdomStat && (kingdomStat->morningCount > Constants::DAY_QUESTION_COUNT - 1 || kingdomStat->nightCount > 0);
+}
+
+// ---- creation and start ----
 
 void Gameplay::Awake() {
     engine::Log::Info("This is Awake");
@@ -27,18 +107,559 @@ void Gameplay::Awake() {
     Instance = this;
     GameSystem::LoadUserData();
     kingdomStat = GameSystem::userdata.kingdomStat;
+    // The view is always 6 units wide, whatever the screen's shape.
+    if (engine::Camera* camera = engine::Camera::main(); camera && engine::Screen::width() > 0)
+        camera->orthographicSize = static_cast<float>(engine::Screen::height()) * CAMERA_VIEW_WIDTH /
+                                   static_cast<float>(engine::Screen::width()) * 0.5f;
+    BindSceneParts();
+    if (cityProgression) cityProgression->Init();
+    RandomHouseIndexIfNeeded();
+    engine::Application::SetTargetFrameRate(FRAME_RATE);
 }
 
-// Until the answer sequence exists, a choice is only noted.
-void Gameplay::Choose(int index) { engine::Log::Info("Choose " + std::to_string(index)); }
+void Gameplay::BindSceneParts() {
+    if (npcCharacter) {
+        npcRenderer_ = npcCharacter->GetComponent<engine::SpriteRenderer>();
+        if (!npcRenderer_)
+            if (engine::GameObject* body = npcCharacter->Find(NPC_BODY))
+                npcRenderer_ = body->GetComponent<engine::SpriteRenderer>();
+        holyLight = Utils::GetChildComponent<HolyLight>(*npcCharacter, "holyLight");
+    }
+    if (!canvas) return;
+    engine::GameObject& ui = *canvas;
+    statusGold = Utils::GetChildComponent<engine::GameObject>(ui, "statusGold");
+    statusPeople = Utils::GetChildComponent<engine::GameObject>(ui, "statusPeople");
+    statusHappy = Utils::GetChildComponent<engine::GameObject>(ui, "statusHappy");
+    popupSprint = Utils::GetChildComponent<engine::GameObject>(ui, "popupSprint");
+    txtDay = Utils::GetChildComponent<engine::RichText>(ui, "imgDay/txtDay");
+    imgDay = Utils::GetChildComponent<FillImageProgressbar>(ui, "imgDay/imgDay");
+    txtStory = Utils::GetChildComponent<engine::RichText>(ui, "txtStory");
+    cityProgression = Utils::GetChildComponent<CityProgression>(ui, "cityProgression");
+    rewardManager = Utils::GetChildComponent<RewardManager>(ui, "rewardManager");
+    dialogManager = Utils::GetChildComponent<DialogManager>(ui, "dialogManager");
+    if (dialogManager) {
+        engine::GameObject& box = dialogManager->gameObject();
+        txtCharacterName = Utils::GetChildComponent<engine::RichText>(box, "txtCharacterName");
+        txtQuestion = Utils::GetChildComponent<engine::RichText>(box, "txtQuestion");
+        txtYes = Utils::GetChildComponent<engine::RichText>(box, "btnYes/txtYes");
+        txtNo = Utils::GetChildComponent<engine::RichText>(box, "btnNo/txtNo");
+    }
+    statusGroup = Utils::GetChildComponent<engine::GameObject>(ui, "statusGroup");
+    if (statusGroup) {
+        txtGold = Utils::GetChildComponent<engine::RichText>(*statusGroup, "statusGold/txtGold");
+        txtPeople = Utils::GetChildComponent<engine::RichText>(*statusGroup, "statusPeople/txtPeople");
+        txtHappiness = Utils::GetChildComponent<engine::RichText>(*statusGroup, "statusHappy/txtHappy");
+    }
+    miniGameManager = Utils::GetChildComponent<MiniGameManager>(ui, "miniGameManager");
+}
 
-// Until the animated stat change exists, the kingdom changes at once.
+void Gameplay::Start() {
+    const engine::Color clear = engine::Color::White().WithAlpha(0);
+    if (txtDay) txtDay->color = clear;
+    for (const auto& notice : {statusGold, statusPeople, statusHappy})
+        if (auto* group = notice ? notice->GetComponent<engine::CanvasGroup>() : nullptr) group->alpha = 0;
+    if (dialogManager && dialogManager->canvasGroup) dialogManager->canvasGroup->alpha = 0;
+    if (holyLight) holyLight->gameObject().SetActive(false);
+    if (canvasStart) canvasStart->SetActive(true);
+    if (txtDay) {
+        txtDay->color = clear;
+        engine::Tweens::Tint(*txtDay, engine::Color::White(), Constants::TEXT_DAY_FADE_TIME);
+    }
+    SortCoins();
+    LoadAllEvents();
+    UpdateDisplay();
+    IsNight() ? ChangeToNight() : ChangeToDay();
+    if (!engine::Preferences::HasKey(Constants::PLAYER_PREF_LANGUAGE))
+        UIManager::ShowPopup(GamePopupIds::popupLanguageChoose);
+    AdManager::CreateBannerAds(engine::AdSize::Banner(), engine::AdPosition::Top);
+}
+
+void Gameplay::SortCoins() {
+    // By height, lowest first, so the pile fills from the bottom.
+    auto key = [](const engine::Ref<Coin>& coin) {
+        return coin ? static_cast<std::int64_t>(coin->transform().position().y * 1000) : 0;
+    };
+    std::stable_sort(coins.begin(), coins.end(), [&key](const auto& a, const auto& b) { return key(a) < key(b); });
+    coinRestPlaces_.clear();
+    for (const engine::Ref<Coin>& coin : coins) {
+        coinRestPlaces_.push_back(coin ? coin->transform().position() : engine::Vector3{});
+        if (!coin) continue;
+        coin->gameObject().SetParent(&gameObject());
+        coin->gameObject().SetActive(false);
+    }
+}
+
+// ---- the screen ----
+
+void Gameplay::CheckStartGame() {
+    if (!popupSprint || !popupSprint->activeSelf()) StartGame();
+}
+
+void Gameplay::StartGame() {
+    IsNight() ? ChangeToNight() : ChangeToDay();
+    StartCoroutine(IEFallCoin(kingdomStat->gold));
+    StartCoroutine(IEStartQuestion());
+    eventSelection.storyEventHappenedToday = false;
+}
+
+void Gameplay::UpdateDisplay() {
+    if (!kingdomStat) return;
+    const ::KingdomStat& k = *kingdomStat;
+    if (txtDay) txtDay->text = std::to_string(k.dayCount + 1);
+    if (txtGold) txtGold->text = std::to_string(k.gold);
+    if (txtHappiness) txtHappiness->text = std::to_string(k.happiness);
+    if (txtPeople) txtPeople->text = std::to_string(k.people);
+    if (txtStory && k.currentStory && !k.currentStory->empty()) txtStory->text = StoryName(*k.currentStory);
+    if (imgDay) imgDay->fillTarget = static_cast<float>(k.morningCount + k.nightCount + 1) / DAY_QUESTIONS;
+    if (cityProgression) cityProgression->UpdateProgression();
+    if (miniGameManager) miniGameManager->UpdateDisplay();
+    if (castleLayer) castleLayer->UpdateDisplay();
+    if (houseManager) houseManager->UpdateDisplay();
+    if (rewardManager) rewardManager->UpdateDisplay();
+    for (const engine::Ref<StoryObject>& prop : storyObjects)
+        if (prop) prop->UpdateDisplay();
+}
+
+void Gameplay::ShowMessage(std::string_view message) {
+    engine::Log::Info("Message: " + std::string(message));
+    UIManager::ShowPopup(GamePopupIds::popupStatus, Data(std::string(message)));
+}
+
+void Gameplay::ShowSetting() { UIManager::ShowPopup(GamePopupIds::popupSetting); }
+void Gameplay::ShowShop() { UIManager::ShowPopup(GamePopupIds::popupShop); }
+void Gameplay::ShowSpecialEventStatus() { UIManager::ShowPopup(GamePopupIds::popupSpecialEventStatus); }
+
+void Gameplay::ShowPopup(engine::GameObject& popup) {
+    popup.SetActive(true);
+    GameSystem::DoEffectAppear(popup, 0, 1, 0.1f, 1.1f);
+}
+
+void Gameplay::HidePopup(engine::GameObject& popup) { GameSystem::DoEffectDisappear(popup, 1, 0, 0.1f, 1.1f); }
+
+void Gameplay::ChangeToNight() {
+    if (morningBackground) engine::Tweens::Fade(*morningBackground, 0, DAY_LAYER_FADE_TIME);
+    if (houseManager) houseManager->ChangeToNight();
+}
+
+void Gameplay::ChangeToDay() {
+    if (morningBackground) engine::Tweens::Fade(*morningBackground, 1, DAY_LAYER_FADE_TIME);
+    if (houseManager) houseManager->ChangeToDay();
+}
+
+void Gameplay::CreatePet(engine::Sprite petSprite) {
+    if (!pet) return;
+    pet->SetActive(true);
+    auto* renderer = pet->GetComponent<engine::SpriteRenderer>();
+    if (!renderer) return;
+    renderer->sprite = petSprite;
+    engine::Transform& t = pet->transform();
+    t.SetPosition({t.position().x, CentreAboveFloor(petSprite, PET_FLOOR_Y), t.position().z});
+}
+
+// ---- a turn ----
+
+engine::Routine Gameplay::IEStartQuestion() {
+    PrepareCurrentEvent();
+    ++kingdomStat->questionForRewardCount;
+    if (txtCharacterName) txtCharacterName->text.clear();
+    if (txtQuestion) txtQuestion->text.clear();
+    SetAnswerButtonsShown(false);
+    co_await IECheckShowReward();
+    co_await IEPreEvent();
+    const std::shared_ptr<const KingdomEvent> event = currentEvent();
+    if (!event) {
+        ShowMessage(LocalizedFormat::Text("UI_NoEventMatch", NO_EVENT_MATCH));
+        co_return;
+    }
+    if (event->characterName == Constants::EVENT_NPC_NGUOI_KE_CHUYEN) {
+        co_await IEStorytellerPage(event);
+        co_return;
+    }
+    co_await IENpcGoInside(event->characterCode);
+    if (!dialogManager) co_return;
+    dialogManager->FadeIn();
+    co_await dialogManager->IERunText(txtCharacterName, event->displayName);
+    // The turn goes on when the king answers (Choose).
+    dialogManager->RunTextSentences(event->question, GetShowButtonOption(event->buttonShow));
+}
+
+engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> page) {
+    if (!page->badEnding.empty()) {
+        ReportAnswer(*page, GameplayWatcher::Answer::None);
+        co_await IEShowGameOver(page->question, TITLE_BAD_ENDING);
+        co_return;  // no further question
+    }
+    if (!page->happyEnding.empty())
+        if (ObjectPool* pool = ObjectPool::Instance.get()) pool->PoolGet("HappyEnding", {0, 0, 0});
+    const Selection& yes = page->selectionYes;
+    co_await ShowSideEffect(yes.changePeople, yes.changeHappiness, yes.changeGold, page->question);
+    ReportAnswer(*page, GameplayWatcher::Answer::None);
+    co_await waitUntilButtonClicked;
+    // A page is not one of the day's questions.
+    StartCoroutine(IEStartQuestion());
+}
+
+engine::Routine Gameplay::IEPreEvent() { co_await engine::WaitForFrame(); }
+
+engine::Routine Gameplay::IEPostEvent() {
+    const std::shared_ptr<const KingdomEvent> event = currentEvent();
+    if (!event) co_return;
+    const std::string& id = event->eventId;
+    if (id == Constants::EVENT_GAME_OVER_TANG_THUE) {
+        // Play goes on behind the popup, which only its replay leaves.
+        co_await IEShowGameOver(EventManager::Tables().GetLocalizeText(Constants::GAME_OVER_CODE_TANG_THUE),
+                                TITLE_GAME_OVER);
+    } else if (id == Constants::EVENT_UNLOCK_MINI_GAME) {
+        ShowMessage(LocalizedFormat::Text("UI_SpeechUnlocked", MINI_GAME_UNLOCKED));
+    } else if (id == Constants::EVENT_XEM_QUANG_CAO) {
+        if (RewardManager* rewards = RewardManager::Instance.get())
+            UIManager::ShowPopup(GamePopupIds::popupWatchAds, Data(rewards->RandomRewardNormal()));
+    } else {
+        co_await engine::WaitForFrame();
+    }
+}
+
+engine::Routine Gameplay::IENpcGoInside(std::string characterName) {
+    if (!npcCharacter) co_return;
+    if (characterName == Constants::CHARACTER_THIEN_SU_ONG_NOI && holyLight) {
+        holyLight->gameObject().SetActive(true);
+        holyLight->FadeIn();
+    }
+    if (npcRenderer_) {
+        if (engine::Sprite picture = engine::Resources::LoadSprite(characterName)) {
+            npcRenderer_->sprite = picture;
+            // Feet on the character's own floor line, whatever its height.
+            engine::Transform& body = npcRenderer_->transform();
+            if (&body != &npcCharacter->transform())
+                body.SetLocalPosition({0, CentreAboveFloor(picture, 0), 0});
+        }
+        npcRenderer_->flipX = false;
+    }
+    engine::Transform& t = npcCharacter->transform();
+    t.SetPosition({Constants::NPC_RIGHT_POSITION, t.position().y, 0});
+    engine::Tweens::MoveX(t, Constants::NPC_LEFT_POSITION, Constants::NPC_WALK_TIME).SetEase(engine::Ease::Linear);
+    StartCoroutine(ShakingCharacterAnimation(npcCharacter, -Constants::SHAKING_ANIMATION_ANGLE,
+                                             Constants::SHAKING_ANIMATION_SPEED, Constants::SHAKING_ANIMATION_TIMES));
+    co_await engine::WaitForSeconds(Constants::NPC_WALK_TIME);
+}
+
+engine::Routine Gameplay::IENpcGoOutside(std::string characterName) {
+    if (!npcCharacter) co_return;
+    const bool angel = characterName == Constants::CHARACTER_THIEN_SU_ONG_NOI;
+    if (angel && holyLight) {
+        holyLight->gameObject().SetActive(true);
+        holyLight->FadeOutAndSetActiveFalse();
+    }
+    // The dragons leave backwards.
+    if (npcRenderer_ && characterName != CHARACTER_GOOD_DRAGON && characterName != CHARACTER_EVIL_DRAGON)
+        npcRenderer_->flipX = true;
+    engine::Tweens::MoveX(npcCharacter->transform(), Constants::NPC_RIGHT_POSITION, Constants::NPC_WALK_TIME)
+        .SetEase(engine::Ease::Linear);
+    StartCoroutine(ShakingCharacterAnimation(npcCharacter, Constants::SHAKING_ANIMATION_ANGLE,
+                                             Constants::SHAKING_ANIMATION_SPEED, Constants::SHAKING_ANIMATION_TIMES));
+    co_await engine::WaitForSeconds(Constants::NPC_WALK_TIME);
+    if (angel) co_await engine::WaitForSeconds(ANGEL_EXTRA_EXIT_TIME);
+}
+
+engine::Routine Gameplay::ShakingCharacterAnimation(engine::Ref<engine::GameObject> obj, float angle, float speed,
+                                                    int shakeTimes) {
+    const engine::WaitForSeconds wait(speed);
+    for (int i = 0; i < shakeTimes && obj; ++i) {
+        engine::Tweens::Rotate(obj->transform(), -angle, speed);
+        co_await wait;
+        if (!obj) co_return;
+        engine::Tweens::Rotate(obj->transform(), angle, speed);
+        co_await wait;
+    }
+    if (!obj) co_return;
+    engine::Tweens::Rotate(obj->transform(), 0, speed);
+    co_await wait;
+}
+
+engine::Routine Gameplay::IEFallCoin(std::int32_t targetGold) {
+    const int version = ++coinPileVersion_;
+    const int count = static_cast<int>(coins.size());
+    const float share = static_cast<float>(targetGold) / static_cast<float>(Constants::MAX_GOLD);
+    const int target = std::clamp(static_cast<int>(share * static_cast<float>(count)), 0, count);
+    if (currentGoldAppear >= target) {
+        for (int i = 0; i < count; ++i) {
+            Coin* coin = coins[static_cast<std::size_t>(i)].get();
+            if (!coin) continue;
+            const bool shown = i < target;
+            if (!shown && coin->gameObject().activeSelf()) {
+                // A coin taken away mid-drop would come back in the air.
+                engine::Tweens::Kill(coin->transform());
+                coin->transform().SetPosition(coinRestPlaces_[static_cast<std::size_t>(i)]);
+            }
+            coin->gameObject().SetActive(shown);
+        }
+        SetCoinSound(false);
+        currentGoldAppear = target;
+        co_return;
+    }
+    SetCoinSound(true);
+    for (int i = 0; i < target; ++i) {
+        // A newer update of the pile has taken over.
+        if (version != coinPileVersion_) co_return;
+        Coin* coin = coins[static_cast<std::size_t>(i)].get();
+        if (!coin || coin->gameObject().activeSelf()) continue;
+        coin->gameObject().SetActive(true);
+        coin->SetEnabled(true);
+        if (auto* sprite = coin->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(true);
+        coin->Fall();
+        co_await Utils::WAIT_0_DOT_1_SECOND;
+    }
+    if (version != coinPileVersion_) co_return;
+    SetCoinSound(false);
+    currentGoldAppear = target;
+}
+
+engine::Routine Gameplay::ShowSideEffect(std::int32_t people, std::int32_t happiness, std::int32_t gold,
+                                         std::string message) {
+    co_await engine::WaitForSeconds(SIDE_EFFECT_PAUSE);
+    co_await IEShowPopupAndWait(std::string(GamePopupIds::popupSideEffect), Data(std::move(message)));
+    co_await IEChangeStat(people, happiness, gold);
+}
+
+void Gameplay::StartNotice(const engine::Ref<engine::GameObject>& notice, float positionY, std::int32_t value) {
+    if (!notice) return;
+    auto shown = std::find_if(notices_.begin(), notices_.end(), [&notice](const auto& entry) {
+        return entry.first.get() == notice.get();
+    });
+    if (shown == notices_.end()) shown = notices_.insert(notices_.end(), {notice, {}});
+    // A notice shown again starts over rather than being pulled away by the earlier showing.
+    StopCoroutine(shown->second);
+    shown->second = StartCoroutine(ShowStatus(notice, positionY, value));
+}
+
+engine::Routine Gameplay::ShowStatus(engine::Ref<engine::GameObject> statusObject, float positionY,
+                                     std::int32_t value) {
+    if (!statusObject) co_return;
+    if (auto* label = statusObject->GetComponentInChildren<engine::RichText>(true)) {
+        label->text = value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+        label->color = value > 0 ? Constants::COLOR_GREEN : Constants::COLOR_RED;
+    }
+    engine::Ref<engine::CanvasGroup> group(statusObject->GetComponent<engine::CanvasGroup>());
+    engine::Transform& t = statusObject->transform();
+    engine::Tweens::Kill(t);
+    if (group) {
+        engine::Tweens::Kill(*group);
+        group->alpha = 0;
+        engine::Tweens::Fade(*group, 1, NOTICE_MOVE_TIME);
+    }
+    t.SetPosition({NOTICE_START_X, positionY, 0});
+    engine::Tweens::MoveX(t, NOTICE_SHOWN_X, NOTICE_MOVE_TIME);
+    co_await engine::WaitForSeconds(NOTICE_SHOWN_TIME);
+    if (!statusObject) co_return;
+    engine::Tweens::MoveX(statusObject->transform(), NOTICE_LEAVE_X, NOTICE_MOVE_TIME);
+    if (group) engine::Tweens::Fade(*group, 0, NOTICE_MOVE_TIME);
+}
+
+engine::Routine Gameplay::IECheckShowReward() {
+    // A bar that has faded out offers nothing: its slider no longer follows the count.
+    if (!rewardManager || !rewardManager->gameObject().activeInHierarchy() || !rewardManager->CanGetReward())
+        co_return;
+    co_await IEShowPopupAndWait(std::string(GamePopupIds::popupWatchAds), Data(rewardManager->RandomRewardPet()));
+    kingdomStat->questionForRewardCount = 0;
+    UpdateDisplay();
+}
+
+void Gameplay::CheckShowAds() {
+    ::KingdomStat& k = *kingdomStat;
+    if (k.dayCount < k.lastShowAdsDay + Constants::DAY_SHOW_ADS_CAPPING) return;
+    AdManager::ShowInterstitialAds(nullptr);
+    k.lastShowAdsDay = k.dayCount;
+    Save();
+}
+
+DialogShowButtonOption Gameplay::GetShowButtonOption(std::string_view input) {
+    if (input == "YesOnly") return DialogShowButtonOption::YesOnly;
+    if (input == "NoButton") return DialogShowButtonOption::NoButton;
+    return DialogShowButtonOption::All;
+}
+
+void Gameplay::SetAnswerButtonsShown(bool shown) {
+    SetShown(txtYes, shown);
+    SetShown(txtNo, shown);
+}
+
+engine::Routine Gameplay::IEShowPopupAndWait(std::string popupName, Korvane::MiniPopup::Core::InstantiateData data) {
+    nextButtonClicked = false;
+    if (!UIManager::ShowPopup(popupName, data)) {
+        nextButtonClicked = true;
+        co_return;
+    }
+    co_await waitUntilButtonClicked;
+}
+
+engine::Routine Gameplay::IEShowMessageAndWait(std::string message) {
+    co_await IEShowPopupAndWait(std::string(GamePopupIds::popupStatus), Data(std::move(message)));
+}
+
+// ---- the answer ----
+
+void Gameplay::Choose(int index) {
+    const std::shared_ptr<const KingdomEvent> event = currentEvent();
+    if (!event) return;
+    StartCoroutine(IEChoose(index == 0 ? event->selectionYes : event->selectionNo));
+}
+
+std::string Gameplay::AnnouncementText(const KingdomEvent& event, const std::string& answer) {
+    const std::shared_ptr<SpecialEvent> challenge = GameSystem::userdata.specialEvent;
+    if (event.eventId != Constants::EVENT_ANNOUNCE_SPECIAL_EVENT || !challenge) return answer;
+    const KingdomTables::EventList& events = EventManager::Tables().AllEvents();
+    auto announcement = std::find_if(events.begin(), events.end(), [](const KingdomEvent& e) {
+        return e.eventId == Constants::EVENT_ANNOUNCE_SPECIAL_EVENT;
+    });
+    const std::string closing = announcement == events.end() ? std::string()
+                                                             : announcement->selectionNo.answer.value_or("");
+    challenge->toldTheKing = true;
+    Save();
+    // Three sentences: the reply, the quoted prophecy, the closing line.
+    return answer + "#\"" + challenge->description.value_or("") + "\"#" + closing;
+}
+
+engine::Routine Gameplay::IEChoose(Selection selection) {
+    const std::shared_ptr<const KingdomEvent> event = currentEvent();
+    if (!event) co_return;
+    if (AudioSystem* audio = AudioSystem::Instance.get()) audio->PlayButtonSound();
+    SetAnswerButtonsShown(false);
+    if (selection.answer && !selection.answer->empty()) {
+        const std::string text = AnnouncementText(*event, *selection.answer);
+        // A reply of separators only has nothing to type, and would never report done.
+        if (dialogManager && !DialogManager::SplitSentences(text).empty()) {
+            DialogManager::runAllTextDone = false;
+            dialogManager->RunTextSentences(text, DialogShowButtonOption::NoButton);
+            co_await waitUntilRunAllTextFinished;
+        }
+    }
+    co_await EventManager::PostEffectYes(event->eventId);
+    if (selection.postEffect) selection.postEffect();
+    co_await IEChangeStat(selection.changePeople, selection.changeHappiness, selection.changeGold);
+    UpdateDisplay();
+    Utils::SetValue(selection.isYes ? kingdomStat->selectYes : kingdomStat->selectNo, event->eventId, true);
+    Save();
+    ReportAnswer(*event, selection.isYes ? GameplayWatcher::Answer::Yes : GameplayWatcher::Answer::No);
+    co_await IEPostEvent();
+    co_await IENpcGoOutside(event->characterCode);
+    co_await IEDayStep();
+}
+
+void Gameplay::ReportAnswer(const KingdomEvent& event, GameplayWatcher::Answer answer) {
+    if (watcher) watcher->OnQuestionResolved(event, answer, *kingdomStat, IsNight());
+}
+
 void Gameplay::ChangeStat(std::int32_t gold, std::int32_t people, std::int32_t happiness) {
-    kingdomStat->gold += gold;
-    kingdomStat->people += people;
-    kingdomStat->happiness += happiness;
-    GameSystem::SaveUserDataToLocal();
+    StartCoroutine(IEChangeStat(people, happiness, gold));
 }
 
-// Until the popup manager exists, a notice goes to the log.
-void Gameplay::ShowMessage(std::string_view message) { engine::Log::Info("Message: " + std::string(message)); }
+engine::Routine Gameplay::IEChangeStat(std::int32_t people, std::int32_t happiness, std::int32_t gold) {
+    const std::shared_ptr<::KingdomStat> kingdom = kingdomStat;
+    if (!kingdom) co_return;
+    // Nothing is clamped: a stat below zero ends the game at the day's end.
+    kingdom->people += people;
+    kingdom->happiness += happiness;
+    kingdom->gold += gold;
+    Save();
+    float height = NOTICE_FIRST_HEIGHT;
+    if (people != 0) {
+        height = 0;
+        StartNotice(statusPeople, height, people);
+        co_await Utils::WAIT_0_DOT_2_SECOND;
+    }
+    if (happiness != 0) {
+        height += NOTICE_STEP;
+        StartNotice(statusHappy, height, happiness);
+        co_await Utils::WAIT_0_DOT_2_SECOND;
+    }
+    if (gold != 0) {
+        height += NOTICE_STEP;
+        StartNotice(statusGold, height, gold);
+        co_await IEFallCoin(kingdom->gold);
+        co_await Utils::WAIT_0_DOT_2_SECOND;
+    }
+    UpdateDisplay();
+}
+
+// ---- the day ----
+
+engine::Routine Gameplay::IEDayStep() {
+    const std::shared_ptr<::KingdomStat> kingdom = kingdomStat;
+    ::KingdomStat& k = *kingdom;
+    if (dialogManager) dialogManager->FadeOut();
+    if (houseManager) houseManager->UpdateDisplay();
+    if (k.morningCount < Constants::DAY_QUESTION_COUNT) {
+        ++k.morningCount;
+        if (k.morningCount > Constants::DAY_QUESTION_COUNT - 1) ChangeToNight();
+    } else {
+        ++k.nightCount;
+    }
+    if (k.nightCount < Constants::NIGHT_QUESTION_COUNT) {
+        UpdateDisplay();
+        StartCoroutine(IEStartQuestion());
+        co_return;
+    }
+    if (watcher) watcher->OnDaySummary(k);
+    co_await IEShowPopupAndWait(std::string(GamePopupIds::popupDayFinish));
+    co_await CheckEndDayStatus();
+    co_await CheckSpecialEventResult();
+    co_await CheckGameOver();
+    ++k.dayCount;
+    k.nightCount = 0;
+    k.morningCount = 0;
+    Save();
+    ChangeToDay();
+    if (txtDay) engine::Tweens::Tint(*txtDay, engine::Color::White().WithAlpha(0), DAY_LABEL_FADE_TIME);
+    co_await engine::WaitForSeconds(NEW_DAY_PAUSE);
+    if (txtDay) engine::Tweens::Tint(*txtDay, engine::Color::White(), DAY_LABEL_FADE_TIME);
+    eventSelection.storyEventHappenedToday = false;
+    UpdateDisplay();
+    StartCoroutine(IEStartQuestion());
+}
+
+engine::Routine Gameplay::CheckEndDayStatus() {
+    const std::shared_ptr<::KingdomStat> kingdom = kingdomStat;
+    for (const DayEndRules::BuildingYield& yield : DayEndRules::BUILDING_YIELDS) {
+        if (!PostEffects::HasBuilding(*kingdom, yield.code)) continue;  // draws nothing
+        if (engine::Random::Range(0, yield.chance) != 0) continue;
+        const std::string text = EventManager::Tables().GetLocalizeText(yield.textKey);
+        if (watcher) watcher->OnSideEffect(text);
+        co_await ShowSideEffect(yield.people, yield.happiness, yield.gold, text);
+    }
+}
+
+engine::Routine Gameplay::CheckSpecialEventResult() {
+    const std::shared_ptr<SpecialEvent> challenge = GameSystem::userdata.specialEvent;
+    if (!challenge || kingdomStat->dayCount < challenge->occurDay) co_return;
+    if (watcher) watcher->OnChallengeHappened(*challenge);
+    co_await IEShowPopupAndWait(std::string(GamePopupIds::popupSpecialEventResult));
+}
+
+engine::Routine Gameplay::CheckGameOver() {
+    const std::string_view cause = DayEndRules::GameOverCause(*kingdomStat);
+    if (cause.empty()) co_return;
+    // The day still advances behind the popup, which only its replay leaves.
+    co_await IEShowGameOver(EventManager::Tables().GetLocalizeText(cause), TITLE_GAME_OVER);
+}
+
+engine::Routine Gameplay::IEShowGameOver(std::string message, std::string_view title) {
+    if (watcher) watcher->OnGameOver(title, message);
+    auto* popup = dynamic_cast<PopupGameOver*>(UIManager::ShowPopup(GamePopupIds::popupGameOver));
+    if (!popup) co_return;
+    co_await popup->ShowGameOver(message, LocalizedFormat::Text(TitleKey(title), title));
+}
+
+void Gameplay::ResetData() {
+    StopAllCoroutines();
+    kingdomStat = std::make_shared<::KingdomStat>();
+    LoadAllEvents();
+    RandomHouseIndexIfNeeded();
+    Save();
+    // The new kingdom's numbers show at once, not only after its first answer.
+    UpdateDisplay();
+}
+
+void Gameplay::Replay() {
+    ResetData();
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
+}

@@ -1,44 +1,190 @@
 #pragma once
-// The game screen's controller. Other parts reach the running kingdom, the event being asked
-// and the coin pile through its published instance.
+// The game screen's controller: it binds the throne room and the interface, shows the
+// kingdom's numbers, and hosts every timed step of play — the question, the answer, the day's
+// end, the challenge and the endings. Other parts reach the running kingdom, the event being
+// asked and the coin pile through its published instance. Every sequence of a turn runs on
+// this component, which stays active for the whole screen, so stopping them all stops play.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/routines/Waits.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/RichText.h"
+#include "game/flow/GameplayWatcher.h"
 #include "game/kingdom/EventSelection.h"
 #include "game/kingdom/KingdomStat.h"
 #include "game/scene/Coin.h"
+#include "game/scene/DialogShowButtonOption.h"
+#include "game/scene/StoryObject.h"
+#include "packages/mini-popup/core/InstantiateData.h"
+
+class BackgroundManager;
+class CastleLayer;
+class CityProgression;
+class DialogManager;
+class FillImageProgressbar;
+class HolyLight;
+class MiniGameManager;
+class RewardManager;
 
 class Gameplay : public engine::Component {
 public:
+    static constexpr float CAMERA_VIEW_WIDTH = 6.0f;
+    static constexpr int FRAME_RATE = 60;
+    static constexpr float NOTICE_START_X = -4.37f, NOTICE_SHOWN_X = -3.0f, NOTICE_LEAVE_X = -2.0f;
+    static constexpr float NOTICE_MOVE_TIME = 0.5f, NOTICE_SHOWN_TIME = 2.0f;
+    static constexpr float NOTICE_FIRST_HEIGHT = -0.5f, NOTICE_STEP = 0.5f;
+    static constexpr float NOTICE_GAP = 0.2f;  // between the notices of one change
+    static constexpr float COIN_GAP = 0.1f;
+    static constexpr float DAY_LAYER_FADE_TIME = 2.0f;
+    static constexpr float DAY_LABEL_FADE_TIME = 1.0f, NEW_DAY_PAUSE = 2.0f;
+    static constexpr float SIDE_EFFECT_PAUSE = 1.0f;
+    static constexpr float ANGEL_EXTRA_EXIT_TIME = 2.0f;
+    static constexpr std::string_view NO_EVENT_MATCH = "No event match! Please add more event!";
+    static constexpr std::string_view MINI_GAME_UNLOCKED = "Mini game unlocked";
+    static constexpr std::string_view TITLE_GAME_OVER = "GAME OVER";
+    static constexpr std::string_view TITLE_BAD_ENDING = "BAD ENDING";
+
     static inline engine::Ref<Gameplay> Instance;
     // The hand-over between timed steps: a step sets it false, opens a popup and waits until
     // the popup sets it true as it closes.
     static inline bool nextButtonClicked = false;
+    // Told what happens in play (the autoplay bot); none by default.
+    static inline GameplayWatcher* watcher = nullptr;
 
-    // The treasure pile, set in the scene.
-    std::vector<engine::Ref<Coin>> coins;
-    ENGINE_FIELDS(Gameplay, coins)
+    // ---- set in the scene ----
+    engine::Ref<engine::GameObject> canvas;       // the interface root; the bound paths start here
+    engine::Ref<engine::GameObject> canvasStart;  // the title layer
+    engine::Ref<engine::GameObject> npcCharacter;
+    engine::Ref<engine::SpriteRenderer> morningBackground;  // the day layer over the night scene
+    engine::Ref<BackgroundManager> houseManager;           // the city behind the throne room
+    engine::Ref<CastleLayer> castleLayer;
+    engine::Ref<engine::GameObject> pet;
+    std::vector<engine::Ref<Coin>> coins;  // the treasure pile
+    std::vector<engine::Ref<StoryObject>> storyObjects;
+    ENGINE_FIELDS(Gameplay, canvas, canvasStart, npcCharacter, morningBackground, houseManager, castleLayer, pet, coins,
+                  storyObjects)
 
+    // ---- found under `canvas` when created ----
+    engine::Ref<engine::GameObject> statusGold, statusPeople, statusHappy;  // the change notices
+    engine::Ref<engine::GameObject> popupSprint;
+    engine::Ref<engine::RichText> txtDay;
+    engine::Ref<FillImageProgressbar> imgDay;
+    engine::Ref<engine::RichText> txtStory;
+    engine::Ref<CityProgression> cityProgression;
+    engine::Ref<RewardManager> rewardManager;
+    engine::Ref<DialogManager> dialogManager;
+    engine::Ref<engine::RichText> txtCharacterName, txtQuestion, txtYes, txtNo;
+    engine::Ref<engine::GameObject> statusGroup;
+    engine::Ref<engine::RichText> txtGold, txtPeople, txtHappiness;  // the counters
+    engine::Ref<MiniGameManager> miniGameManager;
+    engine::Ref<HolyLight> holyLight;
+
+    // ---- running state ----
     // The same object as the user data's kingdom while the screen runs.
     std::shared_ptr<KingdomStat> kingdomStat;
     EventSelection eventSelection{SelectionNeeds()};
+    std::int32_t currentGoldAppear = 0;
+    const engine::WaitUntil waitUntilButtonClicked{[] { return nextButtonClicked; }};
+    const engine::WaitUntil waitUntilRunAllTextFinished;
+
+    Gameplay();
 
     const std::shared_ptr<const KingdomTables::EventList>& kingdomEvents() const { return eventSelection.kingdomEvents; }
     const std::shared_ptr<const KingdomEvent>& currentEvent() const { return eventSelection.currentEvent; }
+    const std::shared_ptr<const KingdomEvent>& CurrentEvent() const { return currentEvent(); }
+    const std::vector<engine::Ref<Coin>>& Coins() const { return coins; }
+    // Whether the scene is lit for the night by the day counters.
+    bool IsNight() const;
 
-    // The king's answer: 0 is Yes, anything else No.
-    void Choose(int index);
-    // The kingdom's stats change (note the order), animated; not waited for.
-    void ChangeStat(std::int32_t gold, std::int32_t people, std::int32_t happiness);
-    // A short notice for the player.
+    // ---- the screen ----
+    // Starts play unless the story choice is open.
+    void CheckStartGame();
+    void StartGame();
+    void UpdateDisplay();
     void ShowMessage(std::string_view message);
+    void ShowSetting();
+    void ShowShop();
+    void ShowSpecialEventStatus();
+    // A popup that is a plain scene object: popped in, or popped out and deactivated.
+    void ShowPopup(engine::GameObject& popup);
+    void HidePopup(engine::GameObject& popup);
+    void ChangeToDay();
+    void ChangeToNight();
+    void CreatePet(engine::Sprite petSprite);
+
+    // ---- the event choice ----
+    void PrepareCurrentEvent() { eventSelection.PrepareCurrentEvent(); }
+    std::shared_ptr<const KingdomEvent> GetKingdomEvent() { return eventSelection.GetKingdomEvent(); }
+    void LoadAllEvents() { eventSelection.LoadAllEvents(); }
+    std::shared_ptr<const KingdomEvent> GetStoryEvent() { return eventSelection.GetStoryEvent(); }
+    std::string GetNewStoryEventSeries() { return eventSelection.GetNewStoryEventSeries(); }
+    void RandomHouseIndexIfNeeded() { eventSelection.RandomHouseIndexIfNeeded(); }
+
+    // ---- a turn ----
+    engine::Routine IEStartQuestion();
+    engine::Routine IEPreEvent();
+    engine::Routine IEPostEvent();
+    engine::Routine IENpcGoInside(std::string characterName);
+    engine::Routine IENpcGoOutside(std::string characterName);
+    engine::Routine ShakingCharacterAnimation(engine::Ref<engine::GameObject> obj, float angle, float speed,
+                                              int shakeTimes);
+    // Brings the treasure pile in line with a gold amount.
+    engine::Routine IEFallCoin(std::int32_t targetGold);
+    // A message the player closes, then the stat change.
+    engine::Routine ShowSideEffect(std::int32_t people, std::int32_t happiness, std::int32_t gold, std::string message);
+    engine::Routine ShowStatus(engine::Ref<engine::GameObject> statusObject, float positionY, std::int32_t value);
+    engine::Routine IECheckShowReward();
+    void CheckShowAds();
+    static DialogShowButtonOption GetShowButtonOption(std::string_view input);
+
+    // ---- the answer ----
+    // 0 is Yes, anything else No.
+    void Choose(int index);
+    engine::Routine IEChoose(Selection selection);
+    // Starts the change without waiting (note the order of the arguments).
+    void ChangeStat(std::int32_t gold, std::int32_t people, std::int32_t happiness);
+    engine::Routine IEChangeStat(std::int32_t people, std::int32_t happiness, std::int32_t gold);
+
+    // ---- the day ----
+    engine::Routine CheckEndDayStatus();
+    engine::Routine CheckSpecialEventResult();
+    engine::Routine CheckGameOver();
+    // A new kingdom; diamonds, bought items, the pet and the pending challenge stay.
+    void ResetData();
+    void Replay();
+    ENGINE_ACTIONS(Gameplay, ShowSetting, ShowShop, ShowSpecialEventStatus, Replay)
+
+    // Opens a popup by name and waits until it releases the turn. A popup that cannot be
+    // opened (its template is missing) releases it at once: play must never stall on it.
+    engine::Routine IEShowPopupAndWait(std::string popupName, Korvane::MiniPopup::Core::InstantiateData data = {});
+    engine::Routine IEShowMessageAndWait(std::string message);
 
     void Awake() override;
+    void Start() override;
 
 private:
     EventSelection::Needs SelectionNeeds();
+    void BindSceneParts();
+    void SortCoins();
+    void SetAnswerButtonsShown(bool shown);
+    void StartNotice(const engine::Ref<engine::GameObject>& notice, float positionY, std::int32_t value);
+    engine::Routine IEDayStep();
+    engine::Routine IEShowGameOver(std::string message, std::string_view title);
+    engine::Routine IEStorytellerPage(std::shared_ptr<const KingdomEvent> page);
+    std::string AnnouncementText(const KingdomEvent& event, const std::string& answer);
+    void ReportAnswer(const KingdomEvent& event, GameplayWatcher::Answer answer);
+
+    engine::Ref<engine::SpriteRenderer> npcRenderer_;
+    std::vector<engine::Vector3> coinRestPlaces_;
+    int coinPileVersion_ = 0;  // a newer pile update makes an older one stop
+    std::vector<std::pair<engine::Ref<engine::GameObject>, engine::RoutineHandle>> notices_;
 };

@@ -10,6 +10,7 @@
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventConditions.h"
 #include "game/kingdom/GameSystem.h"
+#include "game/kingdom/PostEffects.h"
 
 ENGINE_REGISTER_COMPONENT(EventManager)
 
@@ -57,6 +58,12 @@ std::shared_ptr<SpecialEvent> EventManager::GetRandomSpecialEvent() {
                                                                    : GameSystem::userdata.kingdomStat.get();
     return tables.GetRandomSpecialEvent(kingdom ? kingdom->dayCount : 0);
 }
+
+engine::Routine EventManager::PostEffectYes(std::string eventId) {
+    return PostEffects::PostEffectYes(std::move(eventId));
+}
+
+engine::Routine EventManager::PostEffectNo(std::string eventId) { return PostEffects::PostEffectNo(std::move(eventId)); }
 
 bool EventManager::CheckCanHappen(const KingdomEvent& event) {
     return EventConditions::CheckCanHappen(event, JudgeInputs());

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/kingdom/KingdomTables.h"
@@ -31,6 +32,9 @@ public:
     void SetStories(std::vector<std::string> stories) { tables.SetStories(std::move(stories)); }
     // Draws the next challenge for the running kingdom's day; the caller stores and saves it.
     std::shared_ptr<SpecialEvent> GetRandomSpecialEvent();
+    // What an answered event does by its id, after either answer (see PostEffects).
+    static engine::Routine PostEffectYes(std::string eventId);
+    static engine::Routine PostEffectNo(std::string eventId);
 
     // The judges, on the game screen's kingdom and the advertising state. The second one
     // throws when there is no running kingdom; the event choice logs that.

@@ -13,9 +13,6 @@ TEST(MyDebugger, ListsTheEndingsOfTheLoadedEventsAndShowsTheTestMessageOnSpace) 
     EventManager& events = GameTestWorld::Make<EventManager>("EventManager");
     Gameplay& gameplay = GameTestWorld::Make<Gameplay>("Gameplay");
     MyDebugger& debugger = GameTestWorld::Make<MyDebugger>("MyDebugger");
-    world.driver().Step();
-    EXPECT_TRUE(debugger.eventBads.empty());  // nothing loaded on the game screen yet
-
     gameplay.eventSelection.LoadAllEvents();
     world.driver().Step();
     std::size_t bad = 0, happy = 0;

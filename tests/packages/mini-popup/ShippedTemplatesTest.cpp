@@ -37,7 +37,7 @@ TEST(ShippedTemplates, TheSettingsListTheRichBoxes) {
     packages_testing::UIScene scene;
     auto settings = engine::Resources::LoadSettings<UISettings>(UISettings::ResourcesPath);
     ASSERT_NE(settings, nullptr);
-    ASSERT_GE(settings->UIPopupBases().size(), 2u);  // the game's popups follow
+    ASSERT_GE(settings->UIPopupBases().size(), 2u);  // the game's popups follow the package's boxes
     EXPECT_EQ(settings->UIPopupBases()[0]->file(), "templates/mini-popup/TMP_UIMessageBoxPopup.json");
     EXPECT_EQ(settings->UIPopupBases()[1]->file(), "templates/mini-popup/TMP_UIYesNoMessageBoxPopup.json");
     EXPECT_TRUE(settings->UIViewBases().empty());

@@ -1,8 +1,6 @@
 #include "packages/support/UIScene.h"
 
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -20,26 +18,8 @@ std::filesystem::path FixtureResources(std::string_view folder) {
     return std::filesystem::path(VELLMORA_FIXTURES_DIR) / folder;
 }
 
-namespace {
-
-// The shipped settings also list the game's own popups, whose classes live outside the
-// packages: plain stand-ins take their names, so these tests see only the packages' templates.
-void StandInForTheGamesPopups() {
-    std::optional<engine::Json> settings = engine::Resources::LoadJson(engine::ResourceKind::Settings, "Korvane UISettings");
-    if (!settings || !settings->contains("uiPopupBases")) return;
-    const std::filesystem::path own = ShippedResources() / "templates" / "mini-popup";
-    for (const engine::Json& entry : settings->at("uiPopupBases")) {
-        const std::string name = entry.get<std::string>();
-        if (std::filesystem::exists(own / (name + ".json"))) continue;
-        UIScene::AddTemplate(R"({"name": ")" + name + R"(", "rect": {}, "components": {"UIPopupBase": {}}})");
-    }
-}
-
-}  // namespace
-
 UIScene::UIScene(const std::filesystem::path& resources) : driver(engine::HeadlessDriver::Options{resources}) {
     engine::Log::SetEcho(false);
-    if (resources == ShippedResources()) StandInForTheGamesPopups();
     canvas = engine::GameObject::CreateUI("Canvas");
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::GraphicRaycaster>();  // clicks reach the interface

@@ -46,7 +46,6 @@ TEST_F(GameSystemTest, AStoredGameIsReadWithoutWritingIt) {
 
 TEST_F(GameSystemTest, TheFirstOneStaysAcrossSceneLoadsAndLaterCopiesRemoveThemselves) {
     GameSystem& first = GameTestWorld::Make<GameSystem>("GameSystem");
-    GameSystem::userdata.diamond = 3;  // not saved: a copy that loaded again would lose it
     GameSystem::poolNames.push_back("StarEffect");
     GameSystem::poolObjects.emplace_back(GameObject::Create("star"));
 
@@ -54,13 +53,16 @@ TEST_F(GameSystemTest, TheFirstOneStaysAcrossSceneLoadsAndLaterCopiesRemoveThems
     EXPECT_EQ(first.gameObject().scene(), &engine::SceneManager::DontDestroyOnLoadScene());
     EXPECT_TRUE(GameSystem::poolNames.empty());  // the old scene's objects are gone
     EXPECT_TRUE(GameSystem::poolObjects.empty());
+    // The game screen reads the save again as it is created; a later copy must not.
+    GameSystem::userdata.diamond = 3;  // not saved: a copy that loaded again would lose it
+    log.Clear();
 
     engine::Ref<GameObject> copy = GameObject::Create("GameSystem");
     copy->AddComponent<GameSystem>();
     world.driver().Step();  // destruction happens at the end of the frame
     EXPECT_FALSE(copy);
     EXPECT_EQ(GameSystem::Instance.get(), &first);
-    EXPECT_EQ(log.Count("This is load userdata"), 1);
+    EXPECT_EQ(log.Count("This is load userdata"), 0);
     EXPECT_FLOAT_EQ(GameSystem::userdata.diamond, 3);
 }
 

@@ -1,0 +1,76 @@
+#include "game/ads/PopupWatchAds.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/ads/AdManager.h"
+#include "game/flow/Gameplay.h"
+#include "game/foundation/Utils.h"
+#include "game/kingdom/EventManager.h"
+#include "game/kingdom/GameSystem.h"
+
+ENGINE_REGISTER_COMPONENT(PopupWatchAds)
+
+void PopupWatchAds::OnEnable() {
+    canvasGroup = Utils::GetOrCreateComponent<engine::CanvasGroup>(gameObject());
+    txtReward = Utils::GetChildComponent<engine::RichText>(gameObject(), "txtReward");
+    imgDemo = Utils::GetChildComponent<engine::Image>(gameObject(), "imgDemo");
+}
+
+void PopupWatchAds::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {
+    UIPopupBase::OnCustomShow(instantiateData);
+    slide_.Show(gameObject(), canvasGroup, SHOW_FROM, SHOW_AT);
+    rewardAdData = Korvane::MiniPopup::Core::DataValue<RewardAdData>(instantiateData, 0);
+    if (txtReward) txtReward->text = rewardAdData.displayText;
+    if (imgDemo) imgDemo->sprite = engine::Resources::LoadSprite(rewardAdData.imagePrefabPath);
+}
+
+void PopupWatchAds::WatchAds() {
+    if (!AdManager::IsRewardedAdReady()) {
+        TryShowInstertistialAds();
+        return;
+    }
+    AdManager::ShowRewardedAds([self = engine::Ref<PopupWatchAds>(this)] {
+        if (self) self->Grant(true);
+    });
+}
+
+void PopupWatchAds::TryShowInstertistialAds() {
+    if (!AdManager::IsInterstitialReady()) {
+        AdManager::LoadInterstitialAds();
+        if (Gameplay* gameplay = Gameplay::Instance.get())
+            gameplay->ShowMessage(EventManager::Tables().GetLocalizeText("UICode19"));
+        return;
+    }
+    AdManager::ShowInterstitialAds(nullptr);
+    Grant(false);  // while the advertisement is on screen
+}
+
+void PopupWatchAds::Grant(bool rewarded) {
+    const RewardAdData& offer = rewardAdData;
+    Gameplay* gameplay = Gameplay::Instance.get();
+    switch (offer.rewardAdType) {
+        case RewardAdType::Pet:
+            if (gameplay) gameplay->CreatePet(engine::Resources::LoadSprite(offer.imagePrefabPath));
+            break;
+        case RewardAdType::Gold:
+            if (gameplay) gameplay->ChangeStat(offer.amount, 0, 0);
+            break;
+        case RewardAdType::People:
+            if (gameplay) gameplay->ChangeStat(0, offer.amount, 0);
+            break;
+        case RewardAdType::Happy:
+            if (gameplay) gameplay->ChangeStat(0, 0, offer.amount);
+            break;
+        case RewardAdType::Diamond:
+            if (rewarded) GameSystem::AddDiamond(offer.amount);
+            break;
+        case RewardAdType::KinhLup:
+            break;
+    }
+    HidePopup();
+}
+
+void PopupWatchAds::HidePopup() {
+    slide_.Hide(gameObject(), canvasGroup, HIDE_TO);
+    Gameplay::nextButtonClicked = true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A bot that plays the game through its real interface, as a player would: it looks at the
+// screen each frame and, after a moment's thought, presses the control a player would press —
+// Continue or New game on the title, Next, Yes or No by its policy, the close control of a
+// popup. It prints one JSON object per line as things happen (questions with the stats after
+// the answer, day summaries, challenges, side effects, the game's end), and stops after the
+// given number of days, at a game over, or when nothing has happened for too long.
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "engine/driver/HeadlessDriver.h"
+#include "engine/scene/Json.h"
+#include "game/flow/AutoplayPolicy.h"
+#include "game/flow/GameplayWatcher.h"
+
+class Autoplay : public GameplayWatcher {
+public:
+    static constexpr double STALL_SECONDS = 120;  // of game time without a press or a line
+    static constexpr double THINK_TIME = 1.0;     // a control is looked at this long before it is pressed
+    static constexpr int EXIT_DONE = 0;
+    static constexpr int EXIT_STALLED = 3;
+
+    struct Options {
+        AutoplayPolicy::Kind policy = AutoplayPolicy::Kind::Wise;
+        int days = 1;
+        bool newGame = false;
+        // Keeps the game running after the bot is done, until the app quits by itself (a
+        // screenshot taken later than the last line).
+        bool lingerUntilQuit = false;
+    };
+
+    // Watches the game screen for as long as it lives.
+    Autoplay(engine::HeadlessDriver& driver, Options options, std::ostream& out);
+    ~Autoplay() override;
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    // Plays; the exit code: EXIT_DONE, EXIT_STALLED, or the app's own when it quits first.
+    int Run();
+
+    void OnQuestionResolved(const KingdomEvent& event, Answer answer, const KingdomStat& kingdom, bool night) override;
+    void OnDaySummary(const KingdomStat& kingdom) override;
+    void OnChallengeHappened(const SpecialEvent& challenge) override;
+    void OnSideEffect(std::string_view text) override;
+    void OnGameOver(std::string_view title, std::string_view message) override;
+
+private:
+    // The path of the control to press now, or empty.
+    std::string NextControl();
+    std::string PopupControl() const;
+    std::string AnswerControl();
+    bool Ready(const std::string& path) const;
+    bool DaysDone() const;
+    void Print(const engine::Json& line);
+    double Now() const;
+
+    engine::HeadlessDriver& driver_;
+    Options options_;
+    AutoplayPolicy policy_;
+    std::ostream& out_;
+    std::string looking_;  // the control being looked at, since `lookingSince_`
+    double lookingSince_ = 0;
+    double lastProgress_ = 0;
+    bool titlePassed_ = false;
+    std::int32_t firstDay_ = 0;
+    const KingdomEvent* decidedFor_ = nullptr;  // the question whose answer is chosen
+    bool answerYes_ = true;
+    bool finished_ = false;
+};

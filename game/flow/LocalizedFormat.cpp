@@ -1,0 +1,20 @@
+#include "game/flow/LocalizedFormat.h"
+
+#include "game/kingdom/EventManager.h"
+
+std::string LocalizedFormat::Text(std::string_view key, std::string_view fallback, std::string_view value) {
+    std::string text = EventManager::Tables().GetLocalizeText(key);
+    if (text == key) text = fallback;
+    return Fill(text, value);
+}
+
+std::string LocalizedFormat::Fill(std::string_view format, std::string_view value) {
+    static constexpr std::string_view PLACEHOLDER = "{0}";
+    std::string filled;
+    std::size_t from = 0;
+    for (std::size_t at = format.find(PLACEHOLDER); at != std::string_view::npos; at = format.find(PLACEHOLDER, from)) {
+        filled.append(format.substr(from, at - from)).append(value);
+        from = at + PLACEHOLDER.size();
+    }
+    return filled.append(format.substr(from));
+}

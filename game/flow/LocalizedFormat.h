@@ -1,0 +1,13 @@
+#pragma once
+// Texts of the game's text table with a fixed fallback, so that a table without the key still
+// reads well, and the "{0}" placeholder those texts carry.
+#include <string>
+#include <string_view>
+
+struct LocalizedFormat {
+    // The text of `key`, or `fallback` when the text table lacks it, with "{0}" replaced by
+    // `value`.
+    static std::string Text(std::string_view key, std::string_view fallback, std::string_view value = {});
+    // `format` with every "{0}" replaced by `value`.
+    static std::string Fill(std::string_view format, std::string_view value);
+};

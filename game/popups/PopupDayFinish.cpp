@@ -1,0 +1,51 @@
+#include "game/popups/PopupDayFinish.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/flow/DayEndRules.h"
+#include "game/flow/Gameplay.h"
+#include "game/flow/LocalizedFormat.h"
+#include "game/foundation/Utils.h"
+#include "game/kingdom/Constants.h"
+#include "game/kingdom/EventManager.h"
+
+ENGINE_REGISTER_COMPONENT(PopupDayFinish)
+
+void PopupDayFinish::OnEnable() { canvasGroup = Utils::GetOrCreateComponent<engine::CanvasGroup>(gameObject()); }
+
+void PopupDayFinish::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {
+    UIPopupBase::OnCustomShow(instantiateData);
+    const Gameplay* gameplay = Gameplay::Instance.get();
+    if (gameplay && gameplay->kingdomStat) {
+        const KingdomStat& k = *gameplay->kingdomStat;
+        // The day just played: the count moves on only after the summary.
+        if (txtTitle) txtTitle->text = LocalizedFormat::Text("UI_DayCompleted", TITLE_FORMAT, std::to_string(k.dayCount + 1));
+        ShowText(txtGold, k.gold - k.lastGold);
+        ShowText(txtHappiness, k.happiness - k.lastHappiness);
+        ShowText(txtPeople, k.people - k.lastPeople);
+        const bool content = k.happiness >= DayEndRules::CONTENT_HAPPINESS;
+        if (txtStatus) txtStatus->text = EventManager::Tables().GetLocalizeText(content ? "UICode15" : "UICode16");
+    }
+    slide_.Show(gameObject(), canvasGroup, SHOW_FROM, SHOW_AT);
+}
+
+void PopupDayFinish::ShowText(engine::RichText* txt, std::int32_t value) {
+    if (!txt) return;
+    txt->text = std::to_string(value);
+    txt->color = value < 0 ? Constants::COLOR_RED : Constants::COLOR_GREEN;
+}
+
+void PopupDayFinish::HidePopup() {
+    Gameplay* gameplay = Gameplay::Instance.get();
+    slide_.Hide(gameObject(), canvasGroup, HIDE_TO);
+    if (gameplay && gameplay->kingdomStat) {
+        KingdomStat& k = *gameplay->kingdomStat;
+        const std::int32_t happiness = k.happiness;
+        // Taken before the population change lands, so the next summary counts it.
+        k.lastGold = k.gold;
+        k.lastHappiness = k.happiness;
+        k.lastPeople = k.people;
+        gameplay->ChangeStat(0, DayEndRules::PopulationChange(happiness), 0);
+        gameplay->CheckShowAds();
+    }
+    Gameplay::nextButtonClicked = true;
+}

@@ -1,0 +1,30 @@
+#include "game/popups/PopupSideEffect.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/flow/Gameplay.h"
+#include "game/foundation/Utils.h"
+
+ENGINE_REGISTER_COMPONENT(PopupSideEffect)
+
+void PopupSideEffect::OnEnable() { canvasGroup = Utils::GetOrCreateComponent<engine::CanvasGroup>(gameObject()); }
+
+void PopupSideEffect::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {
+    PopupWithCallbackFunction::OnCustomShow(instantiateData);
+    ShowStatus(Korvane::MiniPopup::Core::DataValue<std::string>(instantiateData, 0));
+}
+
+void PopupSideEffect::ShowStatus(const std::string& message) {
+    gameObject().SetActive(true);
+    if (txtMessage) txtMessage->text = message;
+    slide_.Show(gameObject(), canvasGroup, SHOW_FROM, SHOW_AT);
+}
+
+void PopupSideEffect::HidePopup() {
+    slide_.Hide(gameObject(), canvasGroup, HIDE_TO);
+    Gameplay::nextButtonClicked = true;
+}
+
+void PopupSideEffect::OnCustomForceClose() {
+    // The stack keeps popups that closed themselves; only a message still shown answers.
+    if (gameObject().activeSelf()) HidePopup();
+}

@@ -1,0 +1,47 @@
+#include "game/popups/PopupSpecialEventResult.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/ads/RewardManager.h"
+#include "game/flow/Gameplay.h"
+#include "game/foundation/Utils.h"
+#include "game/kingdom/EventManager.h"
+#include "game/kingdom/GameSystem.h"
+
+ENGINE_REGISTER_COMPONENT(PopupSpecialEventResult)
+
+void PopupSpecialEventResult::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {
+    UIPopupBase::OnCustomShow(instantiateData);
+    card.Find(gameObject());
+    canvasGroup = Utils::GetOrCreateComponent<engine::CanvasGroup>(gameObject());
+    if (!GameSystem::userdata.specialEvent) return;
+    CheckForResult();
+    slide_.Show(gameObject(), canvasGroup, SHOW_FROM, SHOW_AT);
+}
+
+void PopupSpecialEventResult::CheckForResult() {
+    const std::shared_ptr<SpecialEvent>& challenge = GameSystem::userdata.specialEvent;
+    if (challenge) card.Fill(*challenge, challenge->happenMessage);
+}
+
+void PopupSpecialEventResult::HidePopup() {
+    Gameplay* gameplay = Gameplay::Instance.get();
+    engine::Component& owner = gameplay ? static_cast<engine::Component&>(*gameplay) : *this;
+    owner.StartCoroutine(IEHidePopup());
+}
+
+engine::Routine PopupSpecialEventResult::IEHidePopup() {
+    slide_.Hide(gameObject(), canvasGroup, HIDE_TO);
+    const std::shared_ptr<SpecialEvent> challenge = GameSystem::userdata.specialEvent;
+    Gameplay* gameplay = Gameplay::Instance.get();
+    if (challenge && gameplay) {
+        const std::string stat = challenge->affectStat.value_or("");
+        const std::int32_t change = challenge->changeStatNumber;
+        if (stat == "people") co_await gameplay->IEChangeStat(change, 0, 0);
+        if (stat == "happy") co_await gameplay->IEChangeStat(0, change, 0);
+        if (stat == "gold") co_await gameplay->IEChangeStat(0, 0, change);
+    }
+    if (RewardManager* rewards = RewardManager::Instance.get()) rewards->FadeOut();
+    if (EventManager* events = EventManager::Instance.get()) GameSystem::userdata.specialEvent = events->GetRandomSpecialEvent();
+    GameSystem::SaveUserDataToLocal();
+    Gameplay::nextButtonClicked = true;
+}

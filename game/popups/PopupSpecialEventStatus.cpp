@@ -1,0 +1,32 @@
+#include "game/popups/PopupSpecialEventStatus.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/flow/Gameplay.h"
+#include "game/flow/LocalizedFormat.h"
+#include "game/foundation/Utils.h"
+#include "game/kingdom/GameSystem.h"
+
+ENGINE_REGISTER_COMPONENT(PopupSpecialEventStatus)
+
+std::string PopupSpecialEventStatus::DaysLeft(std::int32_t occurDay, std::int32_t dayCount) {
+    // Counted in single precision and printed as a plain number.
+    const float left = static_cast<float>(occurDay) - static_cast<float>(dayCount);
+    std::ostringstream text;
+    text << left;
+    return text.str();
+}
+
+void PopupSpecialEventStatus::OnEnable() {
+    card.Find(gameObject());
+    txtDayLeft = Utils::GetChildComponent<engine::RichText>(gameObject(), "txtDayLeft");
+    const std::shared_ptr<SpecialEvent>& challenge = GameSystem::userdata.specialEvent;
+    const Gameplay* gameplay = Gameplay::Instance.get();
+    if (!challenge) return;
+    card.Fill(*challenge, challenge->description);
+    const std::int32_t dayCount = gameplay && gameplay->kingdomStat ? gameplay->kingdomStat->dayCount : 0;
+    if (txtDayLeft)
+        txtDayLeft->text = LocalizedFormat::Text("UI_DaysLeft", DAYS_LEFT_FORMAT, DaysLeft(challenge->occurDay, dayCount));
+}
