@@ -22,9 +22,7 @@ namespace {
 
 using Korvane::MiniLocalization::Utf8;
 
-std::string Localized(std::string_view key) {
-    return EventManager::Instance ? EventManager::Instance->GetLocalizeText(key) : std::string(key);
-}
+std::string Localized(std::string_view key) { return EventManager::Tables().GetLocalizeText(key); }
 
 std::string TableText(std::string_view name) {
     engine::TextAsset asset = engine::Resources::LoadText(name);

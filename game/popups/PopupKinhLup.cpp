@@ -2,7 +2,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/flow/Gameplay.h"
-#include "game/popups/PopupSlideFade.h"
 #include "game/scene/NumberText.h"
 
 ENGINE_REGISTER_COMPONENT(PopupKinhLup)
@@ -19,7 +18,7 @@ void PopupKinhLup::OnEnable() { canvasGroup = GetComponent<engine::CanvasGroup>(
 
 void PopupKinhLup::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {
     UIPopupBase::OnCustomShow(instantiateData);
-    PopupSlideFade::Show(gameObject(), canvasGroup, 2, 1);
+    slide_.Show(gameObject(), canvasGroup, 2, 1);
     const Gameplay* gameplay = Gameplay::Instance.get();
     const KingdomEvent* event = gameplay ? gameplay->currentEvent().get() : nullptr;
     if (!event) return;  // nothing asked yet this session: there is nothing to reveal
@@ -32,6 +31,6 @@ void PopupKinhLup::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData&
 }
 
 void PopupKinhLup::HidePopup() {
-    PopupSlideFade::Hide(gameObject(), canvasGroup, 0);
+    slide_.Hide(gameObject(), canvasGroup, 0);
     Gameplay::nextButtonClicked = true;
 }

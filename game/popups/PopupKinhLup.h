@@ -4,11 +4,12 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RichText.h"
+#include "game/popups/SlideFade.h"
 #include "packages/mini-popup/core/UIPopupBase.h"
 
 class PopupKinhLup : public Korvane::MiniPopup::Core::UIPopupBase {
 public:
-    static constexpr float MOVE_TIME = 1.0f;
+    static constexpr float MOVE_TIME = SlideFade::MOVE_TIME;
 
     engine::Ref<engine::RichText> txtYesDan;
     engine::Ref<engine::RichText> txtYesHappy;
@@ -24,4 +25,7 @@ public:
     // Closes and lets a waiting turn go on.
     void HidePopup();
     ENGINE_ACTIONS(PopupKinhLup, HidePopup)
+
+private:
+    SlideFade slide_;
 };

@@ -6,6 +6,7 @@
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/GameSystem.h"
+#include "game/popups/GamePopupIds.h"
 #include "game/scene/AudioSystem.h"
 #include "packages/mini-popup/UIManager.h"
 
@@ -67,7 +68,7 @@ void PopupSetting::MusicButtonClick() { Toggle(AudioSystem::PREF_MUSIC, handleMu
 
 void PopupSetting::SoundButtonClick() { Toggle(AudioSystem::PREF_SOUND, handleSound, soundPos1, soundPos2); }
 
-void PopupSetting::LanguageButtonClick() { Korvane::MiniPopup::UIManager::ShowPopup("popupLanguageChoose", {}); }
+void PopupSetting::LanguageButtonClick() { Korvane::MiniPopup::UIManager::ShowPopup(GamePopupIds::popupLanguageChoose); }
 
 void PopupSetting::NotifyLanguageChange(const std::string& language) { ShowFlag(language); }
 

@@ -8,7 +8,6 @@
 #include "game/foundation/Utils.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
-#include "game/popups/PopupSlideFade.h"
 
 ENGINE_REGISTER_COMPONENT(PopupWeekend)
 
@@ -32,12 +31,12 @@ void PopupWeekend::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData&
             if (auto* label = buttons[i]->GetComponentInChildren<engine::RichText>(true))
                 label->text = places[i].name.value_or("");
     }
-    PopupSlideFade::Show(gameObject(), canvasGroup, 1, 0);
+    slide_.Show(gameObject(), canvasGroup, 1, 0);
 }
 
 void PopupWeekend::VisitPlace(int) { engine::Log::Info("visit place"); }
 
 void PopupWeekend::HidePopup() {
-    PopupSlideFade::Hide(gameObject(), canvasGroup, -1);
+    slide_.Hide(gameObject(), canvasGroup, -1);
     Gameplay::nextButtonClicked = true;
 }

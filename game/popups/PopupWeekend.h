@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/popups/SlideFade.h"
 #include "packages/mini-popup/core/UIPopupBase.h"
 
 class PopupWeekend : public Korvane::MiniPopup::Core::UIPopupBase {
@@ -18,4 +19,7 @@ public:
     // Closes and lets a waiting turn go on.
     void HidePopup();
     ENGINE_ACTIONS(PopupWeekend, VisitPlace, HidePopup)
+
+private:
+    SlideFade slide_;
 };

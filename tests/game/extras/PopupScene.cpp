@@ -1,29 +1,20 @@
 #include "game/extras/PopupScene.h"
 
-#include "engine/resources/Resources.h"
-#include "engine/scene/Objects.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "game/foundation/ObjectPool.h"
+#include "engine/preferences/Preferences.h"
+#include "game/flow/Gameplay.h"
+#include "game/kingdom/Constants.h"
 
-PopupScene::PopupScene() {
-    GameTestWorld::Make<GameSystem>("GameSystem");
-    events = &GameTestWorld::Make<EventManager>("EventManager");
-    engine::GameObject* sound = engine::GameObject::Create("AudioSystem");
-    music = sound->AddComponent<engine::AudioSource>();
-    audio = sound->AddComponent<AudioSystem>();
-    audio->audioSourceMusic = music;
-    audio->UpdateSetting();
-    GameTestWorld::Make<ObjectPool>("ObjectPool");
-    GameTestWorld::Make<Gameplay>("Gameplay");
-    canvas = engine::GameObject::CreateUI("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::GraphicRaycaster>();
-    engine::Instantiate(engine::Resources::LoadTemplate("UIManager"), canvas);
+PopupScene::PopupScene(bool languageChosen) {
+    if (languageChosen) engine::Preferences::SetString(Constants::PLAYER_PREF_LANGUAGE, "vi");
+    if (!driver().LoadScene("Game")) throw std::runtime_error("the game scene did not load");
+    driver().Step();
+    events = EventManager::Instance.get();
+    audio = AudioSystem::Instance.get();
+    log.Clear();  // what the popups say is what the tests read
 }
 
 std::string PopupScene::PathIn(std::string_view popup, std::string_view path) {
-    return "/Canvas/" + std::string(popup) + (path.empty() ? "" : "/" + std::string(path));
+    return "/CanvasPopup/" + std::string(popup) + (path.empty() ? "" : "/" + std::string(path));
 }
 
 std::vector<std::string> PopupScene::Messages() const {
@@ -33,3 +24,5 @@ std::vector<std::string> PopupScene::Messages() const {
         if (line.text.starts_with(prefix)) messages.push_back(line.text.substr(prefix.size()));
     return messages;
 }
+
+int PopupScene::Happiness() const { return Gameplay::Instance->kingdomStat->happiness; }

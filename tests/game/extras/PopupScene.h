@@ -1,9 +1,10 @@
 #pragma once
-// A small headless game scene for the extra popups: the global object, the tables, the sound
-// desk, the object pool, the game screen's controller and a canvas with the popup manager, all on the shipped
-// resources, so every popup is made from its real template.
+// The game scene, headless, behind its title screen, for the popups that open over it: each
+// is made from its real template by the popup manager, as the game makes it.
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
@@ -14,7 +15,9 @@
 
 class PopupScene {
 public:
-    PopupScene();
+    // With `languageChosen` the player has picked Vietnamese before, so no language choice
+    // opens at the start.
+    explicit PopupScene(bool languageChosen = true);
 
     // The popup of that name, shown through the manager as the game shows it.
     template <class T>
@@ -23,17 +26,16 @@ public:
         if (!popup) throw std::runtime_error("no popup " + std::string(name));
         return *popup;
     }
-    // "/Canvas/<popup>/<path>" for the driver.
+    // The driver's path of an object inside a popup.
     static std::string PathIn(std::string_view popup, std::string_view path);
 
     engine::HeadlessDriver& driver() { return world.driver(); }
-    // The notices the game screen was asked to show, oldest first.
+    // The notices the game screen showed the player, oldest first.
     std::vector<std::string> Messages() const;
+    int Happiness() const;
 
     GameTestWorld world;
     engine::LogCapture log;
-    engine::GameObject* canvas = nullptr;
     EventManager* events = nullptr;
     AudioSystem* audio = nullptr;
-    engine::AudioSource* music = nullptr;
 };

@@ -28,7 +28,7 @@ engine::Vector2 HandlePlace(PopupScene& scene, const Switch& s) {
 }
 
 bool Enabled(PopupScene& scene, const Switch& s) {
-    return s.key == AudioSystem::PREF_MUSIC ? scene.music->volume() == 1 : scene.audio->soundEnable;
+    return s.key == AudioSystem::PREF_MUSIC ? scene.audio->audioSourceMusic->volume() == 1 : scene.audio->soundEnable;
 }
 
 TEST(PopupSetting, EachSwitchTurnsOffAtItsFirstTapAndOnAgainAtTheNext) {
@@ -70,7 +70,7 @@ std::string FlagShown(PopupScene& scene) {
 }
 
 TEST(PopupSetting, TheFlagIsTheStoredLanguagesAndEnglishWhenNoneIsStored) {
-    PopupScene scene;
+    PopupScene scene(false);
     PopupSetting& popup = scene.Show<PopupSetting>(POPUP);
     EXPECT_EQ(FlagShown(scene), "flag_en");
 

@@ -13,7 +13,7 @@ namespace {
 class GroupFlyingTextTest : public ::testing::Test {
 protected:
     GroupFlyingTextTest() {
-        engine::GameObject* object = engine::GameObject::CreateUI("band", scene.canvas);
+        engine::GameObject* object = engine::GameObject::CreateUI("band", engine::FindByPath("/CanvasPopup"));
         object->rectTransform()->SetAnchoredPosition({0, -700});
         band = object->AddComponent<GroupFlyingText>();
     }

@@ -79,7 +79,7 @@ public:
         return "";
     }
 
-    int Happiness() const { return Gameplay::Instance->kingdomStat->happiness; }
+    int Happiness() const { return scene.Happiness(); }
     std::string Text(const char* key) const { return scene.events->GetLocalizeText(key); }
 
     PopupScene scene;
@@ -190,8 +190,8 @@ TEST(PopupMiniGame, NextTheMomentItAppearsAfterTheFifthSentenceEndsTheSpeech) {
 
 TEST(PopupMiniGame, ASpeechClosedEarlyChangesNothingStopsTheTypingAndTheNextOpeningStartsAfresh) {
     Speech speech;
-    engine::AudioSource* typing = speech.scene.audio->gameObject().AddComponent<engine::AudioSource>();
-    speech.scene.audio->audioSourceTyping = typing;
+    engine::AudioSource* typing = speech.scene.audio->audioSourceTyping.get();
+    ASSERT_NE(typing, nullptr);
     const int before = speech.Happiness();
     speech.Say(speech.With("applause"));
     ASSERT_TRUE(speech.Next());
