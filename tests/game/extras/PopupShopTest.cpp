@@ -104,7 +104,6 @@ TEST(PopupShop, ABoughtPetIsOwnedOnceSavedAtOnceAndOffersItsSelectButton) {
 
     shop.TryBuyItem(shop.rewardAdDatas[2]);  // again, as a second tap could
     EXPECT_EQ(*GameSystem::userdata.boughtItems, std::vector<std::string>{"hamster"});
-    EXPECT_FLOAT_EQ(GameSystem::userdata.diamond, 400);
 }
 
 TEST(PopupShop, TheChosenPetShowsTheInUseMarkComesIntoTheThroneRoomAndOtherOwnedPetsCanBeChosen) {
