@@ -18,6 +18,7 @@ constexpr std::string_view POPUP_LAYER = "/CanvasPopup";
 constexpr std::string_view TITLE = "/CanvasStart";
 constexpr std::string_view DIALOG = "/Canvas/dialogManager";
 constexpr std::string_view CLOSE = "btnClose";
+constexpr std::string_view LANGUAGE = "btnVietnamese";
 
 std::string AnswerName(GameplayWatcher::Answer answer) {
     switch (answer) {
@@ -117,7 +118,9 @@ std::string Autoplay::PopupControl() const {
     for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
         engine::GameObject* popup = *it;
         if (!popup->activeInHierarchy() || popup->name() == GamePopupIds::popupGameOver) continue;
-        const std::string path = popup->Path() + "/" + std::string(CLOSE);
+        // A first start asks for the language first; the bot keeps the game's own.
+        const bool language = popup->name() == GamePopupIds::popupLanguageChoose;
+        const std::string path = popup->Path() + "/" + std::string(language ? LANGUAGE : CLOSE);
         if (Ready(path)) return path;
     }
     return {};
