@@ -18,6 +18,7 @@ constexpr std::string_view POPUP_LAYER = "/CanvasPopup";
 constexpr std::string_view TITLE = "/CanvasStart";
 constexpr std::string_view DIALOG = "/Canvas/dialogManager";
 constexpr std::string_view CLOSE = "btnClose";
+constexpr std::string_view LANGUAGE = "btnVietnamese";
 
 std::string AnswerName(GameplayWatcher::Answer answer) {
     switch (answer) {
@@ -134,7 +135,9 @@ engine::GameObject* Autoplay::PopupControl() {
     for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
         engine::GameObject* popup = *it;
         if (!popup->activeInHierarchy() || popup->name() == GamePopupIds::popupGameOver) continue;
-        if (engine::GameObject* close = Ready(popup, CLOSE)) return close;
+        // A first start asks for the language first; the bot keeps the game's own.
+        const bool language = popup->name() == GamePopupIds::popupLanguageChoose;
+        if (engine::GameObject* control = Ready(popup, language ? LANGUAGE : CLOSE)) return control;
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/preferences/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Objects.h"
 #include "game/flow/Gameplay.h"
@@ -33,6 +34,8 @@ struct Showcase {
 };
 
 inline Showcase LoadShowcase() {
+    // A language already chosen, so the game screen opens no language popup over the city.
+    engine::Preferences::SetString("language", "vi");
     std::ifstream in(std::string(VELLMORA_FIXTURES_DIR) + "/city/CityShowcase.json");
     engine::Resources::AddTemplate(
         std::make_shared<engine::TemplateAsset>("CityShowcase", "city/CityShowcase.json", engine::Json::parse(in)));

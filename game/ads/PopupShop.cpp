@@ -1,0 +1,164 @@
+#include "game/ads/PopupShop.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/flow/Gameplay.h"
+#include "game/foundation/Utils.h"
+#include "game/kingdom/EventManager.h"
+#include "game/kingdom/GameSystem.h"
+#include "game/popups/GamePopupIds.h"
+#include "game/scene/NumberText.h"
+#include "packages/mini-popup/UIManager.h"
+
+ENGINE_REGISTER_COMPONENT(PopupShop)
+
+namespace {
+
+using Korvane::MiniPopup::UIManager;
+
+std::string Localized(std::string_view key) { return EventManager::Tables().GetLocalizeText(key); }
+
+// The balance as a number prints by default: the shortest form that reads back, so a whole
+// number has no decimals.
+std::string DiamondText(float diamond) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, diamond).ptr);
+}
+
+RewardAdData ShopItem(const char* id, const char* image, const char* nameKey, int price) {
+    RewardAdData item;
+    item.rewardAdType = RewardAdType::Pet;
+    item.imagePrefabPath = image;
+    item.displayText = Localized(nameKey);
+    item.amount = 1;
+    item.id = id;
+    item.price = price;
+    return item;
+}
+
+bool Owns(std::string_view id) {
+    const auto& bought = GameSystem::userdata.boughtItems;
+    return bought && std::find(bought->begin(), bought->end(), id) != bought->end();
+}
+
+void SetVisible(engine::GameObject& row, std::string_view child, bool visible) {
+    if (engine::GameObject* part = row.Find(child)) part->SetActive(visible);
+}
+
+template <class Action>
+void Rebind(engine::GameObject& row, std::string_view child, Action action) {
+    engine::GameObject* part = row.Find(child);
+    auto* button = part ? part->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(action));
+}
+
+}  // namespace
+
+void PopupShop::OnEnable() {
+    GameSystem::refreshShop = [self = engine::Ref<PopupShop>(this)] {
+        if (self) self->UpdateDisplay();
+    };
+}
+
+void PopupShop::OnDisable() { GameSystem::refreshShop = nullptr; }
+
+void PopupShop::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {
+    UIPopupBase::OnCustomShow(instantiateData);
+    if (engine::RectTransform* rect = gameObject().rectTransform()) {
+        engine::Tweens::Kill(*rect);  // a slide-out still running must not close the shop again
+        rect->SetAnchoredPosition({0, BOTTOM_Y});
+        engine::Tweens::AnchorPosY(*rect, 0, SLIDE_TIME);
+    }
+    Init();
+    UpdateDisplay();
+}
+
+void PopupShop::OnCustomHide() {
+    UIPopupBase::OnCustomHide();
+    engine::RectTransform* rect = gameObject().rectTransform();
+    if (!rect) return;
+    engine::Tweens::AnchorPosY(*rect, BOTTOM_Y, SLIDE_TIME).OnComplete([shop = engine::Ref<engine::GameObject>(gameObject())] {
+        if (shop) shop->SetActive(false);
+    });
+}
+
+void PopupShop::Init() {
+    rewardAdDatas = {
+        ShopItem("kinhlup", "kinh lup", "PetName6", 50),   ShopItem("meocon", "MeoCon", "PetName1", 200),
+        ShopItem("hamster", "Hamster", "PetName2", 300),   ShopItem("chocon", "PetCho", "PetName3", 300),
+        ShopItem("dragonden", "PetDragon", "PetName4", 500), ShopItem("acquy", "AcQuy3", "PetName5", 700),
+    };
+}
+
+void PopupShop::UpdateDisplay() {
+    if (txtDiamond) txtDiamond->text = DiamondText(GameSystem::userdata.diamond);
+    if (!content) return;
+    const auto& rows = content->gameObject().children();
+    const std::optional<std::string>& currentPet = GameSystem::userdata.currentPet;  // none: no pet chosen
+    engine::Ref<PopupShop> self(this);
+    for (std::size_t i = 0; i < rewardAdDatas.size() && i < rows.size(); ++i) {
+        const RewardAdData& item = rewardAdDatas[i];
+        engine::GameObject& row = *rows[i];
+        if (auto* name = Utils::GetChildComponent<engine::RichText>(row, "txtName")) name->text = item.displayText;
+        if (auto* picture = row.GetComponent<engine::Image>()) picture->sprite = engine::Resources::LoadSprite(item.imagePrefabPath);
+        if (engine::GameObject* buy = row.Find("btnBuy"))
+            if (auto* price = buy->GetComponentInChildren<engine::RichText>(true)) price->text = NumberText::Plain(item.price);
+        Rebind(row, "btnBuy", [self, item] { if (self) self->TryBuyItem(item); });
+        Rebind(row, "btnSelect", [self, item] { if (self) self->Select(item); });
+        if (item.id == MAGNIFIER_ID) continue;  // always for sale: its buttons stay as laid out
+        const bool owned = Owns(item.id);
+        const bool inUse = owned && currentPet == item.id;
+        SetVisible(row, "btnBuy", !owned);
+        SetVisible(row, "btnInUse", inUse);
+        SetVisible(row, "btnSelect", owned && !inUse);
+    }
+}
+
+void PopupShop::TryBuyItem(RewardAdData data) {
+    UserData& user = GameSystem::userdata;
+    if (user.diamond < static_cast<float>(data.price)) {
+        if (Gameplay* gameplay = Gameplay::Instance.get()) gameplay->ShowMessage(Localized("UICode20"));
+        return;
+    }
+    user.diamond -= static_cast<float>(data.price);
+    GameSystem::SaveUserDataToLocal();
+    UpdateDisplay();
+    if (data.id == MAGNIFIER_ID) {
+        UIManager::ShowPopup(GamePopupIds::popupKinhLup);
+        OnCustomHide();
+        return;
+    }
+    if (!user.boughtItems) user.boughtItems.emplace();
+    if (!Owns(data.id)) user.boughtItems->push_back(data.id);
+    // Saved at once: the diamonds are already spent, so the pet must not wait for a later save.
+    GameSystem::SaveUserDataToLocal();
+    UpdateDisplay();
+}
+
+void PopupShop::Select(RewardAdData data) {
+    GameSystem::userdata.currentPet = data.id;
+    GameSystem::SaveUserDataToLocal();
+    UpdateDisplay();
+    if (Gameplay* gameplay = Gameplay::Instance.get())
+        gameplay->CreatePet(engine::Resources::LoadSprite(data.imagePrefabPath));
+}
+
+void PopupShop::WatchAdForDiamond(int amount) {
+    RewardAdData offer;
+    offer.rewardAdType = RewardAdType::Diamond;
+    offer.imagePrefabPath = "icon diamond new";
+    offer.displayText = std::to_string(amount) + " diamonds";
+    offer.amount = amount;
+    offer.id = "diamond";
+    offer.price = 0;
+    UIManager::ShowPopup(GamePopupIds::popupWatchAds, {offer});
+}

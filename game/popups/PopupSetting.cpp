@@ -1,0 +1,78 @@
+#include "game/popups/PopupSetting.h"
+
+#include "engine/preferences/Preferences.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/foundation/Utils.h"
+#include "game/kingdom/Constants.h"
+#include "game/kingdom/GameSystem.h"
+#include "game/popups/GamePopupIds.h"
+#include "game/scene/AudioSystem.h"
+#include "packages/mini-popup/UIManager.h"
+
+ENGINE_REGISTER_COMPONENT(PopupSetting)
+
+namespace {
+
+bool IsOn(std::string_view key) {
+    return engine::Preferences::GetInt(key, AudioSystem::SETTING_ON) == AudioSystem::SETTING_ON;
+}
+
+void Place(const engine::Ref<engine::RectTransform>& handle, engine::Vector3 place) {
+    if (handle) handle->SetAnchoredPosition(place.xy());
+}
+
+// Flips a switch in the preferences, moves its handle to the new state's place and lets the
+// sound desk follow.
+void Toggle(std::string_view key, const engine::Ref<engine::RectTransform>& handle, engine::Vector3 onPlace,
+            engine::Vector3 offPlace) {
+    const bool wasOn = IsOn(key);
+    engine::Preferences::SetInt(key, wasOn ? 0 : AudioSystem::SETTING_ON);
+    Place(handle, wasOn ? offPlace : onPlace);
+    if (AudioSystem* audio = AudioSystem::Instance.get()) audio->UpdateSetting();
+}
+
+void Bind(const engine::Ref<engine::Button>& button, engine::Ref<PopupSetting> popup, void (PopupSetting::*click)()) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([popup, click] {
+        if (popup) (popup.get()->*click)();
+    });
+}
+
+}  // namespace
+
+void PopupSetting::OnCustomStart() {
+    engine::GameObject& popup = gameObject();
+    btnMusic = Utils::GetChildComponent<engine::Button>(popup, "btnMusic");
+    btnSound = Utils::GetChildComponent<engine::Button>(popup, "btnSound");
+    handleMusic = Utils::GetChildComponent<engine::RectTransform>(popup, "groupMusic/handleMusic");
+    handleSound = Utils::GetChildComponent<engine::RectTransform>(popup, "groupSound/handleSound");
+    // The handles start where the stored switches are, so a switch left off in an earlier
+    // session does not read "on".
+    Place(handleMusic, IsOn(AudioSystem::PREF_MUSIC) ? musicPos1 : musicPos2);
+    Place(handleSound, IsOn(AudioSystem::PREF_SOUND) ? soundPos1 : soundPos2);
+    Bind(btnMusic, this, &PopupSetting::MusicButtonClick);
+    Bind(btnSound, this, &PopupSetting::SoundButtonClick);
+}
+
+void PopupSetting::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {
+    UIPopupBase::OnCustomShow(instantiateData);
+    ShowFlag(engine::Preferences::GetString(Constants::PLAYER_PREF_LANGUAGE, FLAG_LANGUAGE_WHEN_UNSET));
+    GameSystem::DoEffectAppear(gameObject(), 0.8f, 1);
+}
+
+void PopupSetting::HidePopup() { GameSystem::DoEffectDisappear(gameObject(), 1, 0.8f); }
+
+void PopupSetting::MusicButtonClick() { Toggle(AudioSystem::PREF_MUSIC, handleMusic, musicPos1, musicPos2); }
+
+void PopupSetting::SoundButtonClick() { Toggle(AudioSystem::PREF_SOUND, handleSound, soundPos1, soundPos2); }
+
+void PopupSetting::LanguageButtonClick() { Korvane::MiniPopup::UIManager::ShowPopup(GamePopupIds::popupLanguageChoose); }
+
+void PopupSetting::NotifyLanguageChange(const std::string& language) { ShowFlag(language); }
+
+void PopupSetting::ShowFlag(std::string_view language) {
+    if (auto* flag = Utils::GetChildComponent<engine::Image>(gameObject(), "imgLanguage"))
+        flag->sprite = engine::Resources::LoadSprite("flag_" + std::string(language));
+}

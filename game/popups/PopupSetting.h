@@ -1,0 +1,43 @@
+#pragma once
+// The settings popup: the music and sound switches, whose handles slide between an "on" and
+// an "off" place, and the language button with the flag of the language in use.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/localization/ILanguageChangeListerner.h"
+#include "packages/mini-popup/core/UIPopupBase.h"
+
+class PopupSetting : public Korvane::MiniPopup::Core::UIPopupBase, public ILanguageChangeListerner {
+public:
+    // The language shown when none has been chosen yet.
+    static constexpr std::string_view FLAG_LANGUAGE_WHEN_UNSET = "en";
+
+    engine::Ref<engine::Button> btnMusic;
+    engine::Ref<engine::Button> btnSound;
+    // x and y of the handles' places: 1 is "on", 2 is "off".
+    engine::Vector3 musicPos1;
+    engine::Vector3 musicPos2;
+    engine::Vector3 soundPos1;
+    engine::Vector3 soundPos2;
+    engine::Ref<engine::RectTransform> handleMusic;
+    engine::Ref<engine::RectTransform> handleSound;
+    ENGINE_DERIVED_FIELDS(PopupSetting, UIPopupBase, musicPos1, musicPos2, soundPos1, soundPos2)
+
+    void OnCustomStart() override;
+    void OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) override;
+    void HidePopup();
+    void MusicButtonClick();
+    void SoundButtonClick();
+    void LanguageButtonClick();
+    ENGINE_ACTIONS(PopupSetting, HidePopup, MusicButtonClick, SoundButtonClick, LanguageButtonClick)
+
+    void NotifyLanguageChange(const std::string& language) override;
+
+private:
+    void ShowFlag(std::string_view language);
+};
