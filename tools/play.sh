@@ -8,6 +8,6 @@ tools/build.sh
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/app/vellmora "$@"
 else
-  echo "No display found: playing headless." >&2
-  exec build/app/vellmora --headless --quit-after 30 "$@"
+  echo "No display found: a wise king plays three days headless, in a fresh kingdom." >&2
+  exec build/app/vellmora --headless --autoplay wise --days 3 --data-dir "$(mktemp -d)" "$@"
 fi

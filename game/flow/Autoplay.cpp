@@ -38,7 +38,7 @@ void AddStats(engine::Json& line, const KingdomStat& kingdom) {
 }  // namespace
 
 Autoplay::Autoplay(engine::HeadlessDriver& driver, Options options, std::ostream& out)
-    : driver_(driver), options_(options), policy_(options.policy), out_(out) {
+    : driver_(driver), options_(options), policy_(options.policy), out_(out), lastProgress_(Now()) {
     Gameplay::watcher = this;
 }
 
@@ -55,34 +55,45 @@ void Autoplay::Print(const engine::Json& line) {
 }
 
 int Autoplay::Run() {
-    lastProgress_ = Now();
-    while (!engine::Application::isQuitting()) {
-        if (finished_ || DaysDone()) {
-            if (!options_.lingerUntilQuit) return EXIT_DONE;
-            driver_.Step();
-            continue;
-        }
-        const std::string control = NextControl();
-        if (control != looking_) {
-            looking_ = control;
-            lookingSince_ = Now();
-        }
-        if (!control.empty() && Now() - lookingSince_ >= THINK_TIME) {
-            if (driver_.Click(control)) {
-                if (control.starts_with(TITLE)) titlePassed_ = true;
-                looking_.clear();
-                lastProgress_ = Now();
-            }
-            continue;  // a click runs a frame
-        }
-        if (Now() - lastProgress_ > STALL_SECONDS) {
-            std::fprintf(stderr, "autoplay: nothing has happened for %.0f s of game time; play has stalled\n",
-                         STALL_SECONDS);
-            return EXIT_STALLED;
-        }
-        driver_.Step();
+    while (Step()) {
     }
-    return engine::Application::exitCode();
+    return exitCode_;
+}
+
+bool Autoplay::Step() {
+    if (engine::Application::isQuitting()) {
+        exitCode_ = engine::Application::exitCode();
+        return false;
+    }
+    if (finished_ || DaysDone()) {
+        exitCode_ = EXIT_DONE;
+        if (!options_.lingerUntilQuit) return false;
+        driver_.Step();
+        return true;
+    }
+    // Only a printed line counts as progress: a press that changes nothing, again and again,
+    // is a stall too.
+    if (Now() - lastProgress_ > STALL_SECONDS) {
+        std::fprintf(stderr, "autoplay: nothing has happened for %.0f s of game time; play has stalled\n",
+                     STALL_SECONDS);
+        exitCode_ = EXIT_STALLED;
+        return false;
+    }
+    engine::GameObject* control = NextControl();
+    if (control != looking_.get()) {
+        looking_ = control;
+        lookingSince_ = Now();
+    }
+    if (control && Now() - lookingSince_ >= options_.thinkTime) {
+        const bool title = control->parent() == title_.get();
+        if (driver_.Click(control->Path())) {  // a click runs a frame
+            titlePassed_ |= title;
+            looking_.reset();
+            return true;
+        }
+    }
+    driver_.Step();
+    return true;
 }
 
 bool Autoplay::DaysDone() const {
@@ -91,55 +102,62 @@ bool Autoplay::DaysDone() const {
            gameplay->kingdomStat->dayCount >= firstDay_ + options_.days;
 }
 
-bool Autoplay::Ready(const std::string& path) const {
-    engine::GameObject* object = driver_.Find(path);
-    if (!object || !object->activeInHierarchy()) return false;
-    auto* button = object->GetComponent<engine::Button>();
-    return button && button->IsInteractable();
+engine::GameObject* Autoplay::Found(engine::Ref<engine::GameObject>& cached, std::string_view path) const {
+    // Looked up again only once the scene that held it has gone.
+    if (!cached) cached = driver_.Find(path);
+    return cached.get();
 }
 
-std::string Autoplay::NextControl() {
-    if (std::string popup = PopupControl(); !popup.empty()) return popup;
+engine::GameObject* Autoplay::Ready(engine::GameObject* parent, std::string_view child) {
+    engine::GameObject* object = parent ? parent->Find(child) : nullptr;
+    if (!object || !object->activeInHierarchy()) return nullptr;
+    auto* button = object->GetComponent<engine::Button>();
+    return button && button->IsInteractable() ? object : nullptr;
+}
+
+engine::GameObject* Autoplay::NextControl() {
+    if (engine::GameObject* popup = PopupControl()) return popup;
     if (!titlePassed_) {
-        const std::string title(TITLE);
-        if (!driver_.IsActive(title)) return {};
+        engine::GameObject* title = Found(title_, TITLE);
+        if (!title || !title->activeInHierarchy()) return nullptr;
         if (const Gameplay* gameplay = Gameplay::Instance.get(); gameplay && gameplay->kingdomStat && !options_.newGame)
             firstDay_ = gameplay->kingdomStat->dayCount;
-        return title + (options_.newGame ? "/btnStartNew" : "/btnContinue");
+        return Ready(title, options_.newGame ? "btnStartNew" : "btnContinue");
     }
     return AnswerControl();
 }
 
 // The close control of the popup in front, if it has one the bot knows.
-std::string Autoplay::PopupControl() const {
-    engine::GameObject* layer = driver_.Find(POPUP_LAYER);
-    if (!layer) return {};
+engine::GameObject* Autoplay::PopupControl() {
+    engine::GameObject* layer = Found(popupLayer_, POPUP_LAYER);
+    if (!layer) return nullptr;
     const auto& popups = layer->children();
     for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
         engine::GameObject* popup = *it;
         if (!popup->activeInHierarchy() || popup->name() == GamePopupIds::popupGameOver) continue;
         // A first start asks for the language first; the bot keeps the game's own.
         const bool language = popup->name() == GamePopupIds::popupLanguageChoose;
-        const std::string path = popup->Path() + "/" + std::string(language ? LANGUAGE : CLOSE);
-        if (Ready(path)) return path;
+        if (engine::GameObject* control = Ready(popup, language ? LANGUAGE : CLOSE)) return control;
     }
-    return {};
+    return nullptr;
 }
 
-std::string Autoplay::AnswerControl() {
-    const std::string dialog(DIALOG);
-    if (Ready(dialog + "/btnNext")) return dialog + "/btnNext";
+engine::GameObject* Autoplay::AnswerControl() {
+    engine::GameObject* dialog = Found(dialog_, DIALOG);
+    if (engine::GameObject* next = Ready(dialog, "btnNext")) return next;
     const Gameplay* gameplay = Gameplay::Instance.get();
-    if (!gameplay || !DialogManager::runAllTextDone || !Ready(dialog + "/btnYes")) return {};
+    engine::GameObject* yes = Ready(dialog, "btnYes");
+    if (!gameplay || !DialogManager::runAllTextDone || !yes) return nullptr;
     const KingdomEvent* event = gameplay->currentEvent().get();
-    if (!event) return {};
+    if (!event) return nullptr;
     if (event != decidedFor_) {
         decidedFor_ = event;
         answerYes_ = policy_.ChooseYes(*event, *gameplay->kingdomStat, GameSystem::userdata.specialEvent.get(),
                                        EventManager::Tables().AllEvents());
     }
+    engine::GameObject* no = Ready(dialog, "btnNo");
     // With Yes only, Yes it is.
-    return dialog + (answerYes_ || !Ready(dialog + "/btnNo") ? "/btnYes" : "/btnNo");
+    return answerYes_ || !no ? yes : no;
 }
 
 void Autoplay::OnQuestionResolved(const KingdomEvent& event, Answer answer, const KingdomStat& kingdom, bool night) {

@@ -11,13 +11,14 @@
 
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/scene/Json.h"
+#include "engine/scene/Ref.h"
 #include "game/flow/AutoplayPolicy.h"
 #include "game/flow/GameplayWatcher.h"
 
 class Autoplay : public GameplayWatcher {
 public:
     static constexpr double STALL_SECONDS = 120;  // of game time without a press or a line
-    static constexpr double THINK_TIME = 1.0;     // a control is looked at this long before it is pressed
+    static constexpr double THINK_TIME = 1.0;     // a player's look at a control before pressing it
     static constexpr int EXIT_DONE = 0;
     static constexpr int EXIT_STALLED = 3;
 
@@ -25,6 +26,7 @@ public:
         AutoplayPolicy::Kind policy = AutoplayPolicy::Kind::Wise;
         int days = 1;
         bool newGame = false;
+        double thinkTime = THINK_TIME;  // 0: presses as soon as a control answers
         // Keeps the game running after the bot is done, until the app quits by itself (a
         // screenshot taken later than the last line).
         bool lingerUntilQuit = false;
@@ -38,6 +40,10 @@ public:
 
     // Plays; the exit code: EXIT_DONE, EXIT_STALLED, or the app's own when it quits first.
     int Run();
+    // One frame of play: a look at the screen, a press when one is due, the frame itself.
+    // False once the bot is done (its exit code then set).
+    bool Step();
+    int exitCode() const { return exitCode_; }
 
     void OnQuestionResolved(const KingdomEvent& event, Answer answer, const KingdomStat& kingdom, bool night) override;
     void OnDaySummary(const KingdomStat& kingdom) override;
@@ -46,11 +52,13 @@ public:
     void OnGameOver(std::string_view title, std::string_view message) override;
 
 private:
-    // The path of the control to press now, or empty.
-    std::string NextControl();
-    std::string PopupControl() const;
-    std::string AnswerControl();
-    bool Ready(const std::string& path) const;
+    // The control to press now, or null.
+    engine::GameObject* NextControl();
+    engine::GameObject* PopupControl();
+    engine::GameObject* AnswerControl();
+    // The child button of `parent` when it would take a tap, or null.
+    static engine::GameObject* Ready(engine::GameObject* parent, std::string_view child);
+    engine::GameObject* Found(engine::Ref<engine::GameObject>& cached, std::string_view path) const;
     bool DaysDone() const;
     void Print(const engine::Json& line);
     double Now() const;
@@ -59,7 +67,8 @@ private:
     Options options_;
     AutoplayPolicy policy_;
     std::ostream& out_;
-    std::string looking_;  // the control being looked at, since `lookingSince_`
+    engine::Ref<engine::GameObject> title_, popupLayer_, dialog_;
+    engine::Ref<engine::GameObject> looking_;  // the control being looked at, since `lookingSince_`
     double lookingSince_ = 0;
     double lastProgress_ = 0;
     bool titlePassed_ = false;
@@ -67,4 +76,5 @@ private:
     const KingdomEvent* decidedFor_ = nullptr;  // the question whose answer is chosen
     bool answerYes_ = true;
     bool finished_ = false;
+    int exitCode_ = EXIT_DONE;
 };

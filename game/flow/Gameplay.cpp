@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tweens/Tweens.h"
@@ -169,7 +170,8 @@ void Gameplay::Start() {
     LoadAllEvents();
     UpdateDisplay();
     IsNight() ? ChangeToNight() : ChangeToDay();
-    if (!engine::Preferences::HasKey(Constants::PLAYER_PREF_LANGUAGE))
+    // A scene without the popup manager (a test's, a tool's) has no one to ask.
+    if (!engine::Preferences::HasKey(Constants::PLAYER_PREF_LANGUAGE) && UIManager::IsExists())
         UIManager::ShowPopup(GamePopupIds::popupLanguageChoose);
     AdManager::CreateBannerAds(engine::AdSize::Banner(), engine::AdPosition::Top);
 }
@@ -279,8 +281,10 @@ engine::Routine Gameplay::IEStartQuestion() {
     if (!dialogManager) co_return;
     dialogManager->FadeIn();
     co_await dialogManager->IERunText(txtCharacterName, event->displayName);
+    const DialogShowButtonOption buttons = GetShowButtonOption(event->buttonShow);
+    PlaceAnswerButtons(buttons);
     // The turn goes on when the king answers (Choose).
-    dialogManager->RunTextSentences(event->question, GetShowButtonOption(event->buttonShow));
+    dialogManager->RunTextSentences(event->question, buttons);
 }
 
 engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> page) {
@@ -476,6 +480,16 @@ DialogShowButtonOption Gameplay::GetShowButtonOption(std::string_view input) {
     if (input == "YesOnly") return DialogShowButtonOption::YesOnly;
     if (input == "NoButton") return DialogShowButtonOption::NoButton;
     return DialogShowButtonOption::All;
+}
+
+void Gameplay::PlaceAnswerButtons(DialogShowButtonOption option) {
+    engine::RectTransform* yes = txtYes && txtYes->gameObject().parent() ? txtYes->gameObject().parent()->rectTransform()
+                                                                         : nullptr;
+    if (!yes) return;
+    if (!yesButtonX_) yesButtonX_ = yes->anchoredPosition().x;
+    // A lone Yes stands in the middle of the box.
+    const float x = option == DialogShowButtonOption::YesOnly ? 0.0f : *yesButtonX_;
+    yes->SetAnchoredPosition({x, yes->anchoredPosition().y});
 }
 
 void Gameplay::SetAnswerButtonsShown(bool shown) {

@@ -6,6 +6,7 @@
 // this component, which stays active for the whole screen, so stopping them all stops play.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -176,6 +177,7 @@ private:
     void BindSceneParts();
     void SortCoins();
     void SetAnswerButtonsShown(bool shown);
+    void PlaceAnswerButtons(DialogShowButtonOption option);
     void StartNotice(const engine::Ref<engine::GameObject>& notice, float positionY, std::int32_t value);
     engine::Routine IEDayStep();
     engine::Routine IEShowGameOver(std::string message, std::string_view title);
@@ -184,6 +186,7 @@ private:
     void ReportAnswer(const KingdomEvent& event, GameplayWatcher::Answer answer);
 
     engine::Ref<engine::SpriteRenderer> npcRenderer_;
+    std::optional<float> yesButtonX_;  // where the layout puts Yes beside No
     std::vector<engine::Vector3> coinRestPlaces_;
     int coinPileVersion_ = 0;  // a newer pile update makes an older one stop
     std::vector<std::pair<engine::Ref<engine::GameObject>, engine::RoutineHandle>> notices_;

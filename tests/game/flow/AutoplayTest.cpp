@@ -1,0 +1,112 @@
+// The autoplay bot on the real game scene, and how its policies answer.
+#include "game/flow/Autoplay.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/Random.h"
+#include "game/flow/GameScreen.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// One run of the bot on a fresh data folder, a new game unless the kingdom is prepared first;
+// its exit code and what it printed.
+std::pair<int, std::string> Play(GameScreen::Tables tables, AutoplayPolicy::Kind policy, int days,
+                                 const std::function<void(GameScreen&)>& prepare = {}) {
+    engine::Random::Seed(42);
+    GameScreen screen(tables);
+    std::ostringstream out;
+    EXPECT_TRUE(screen.driver().LoadScene(0));
+    if (prepare) {
+        screen.driver().Step(2);
+        prepare(screen);
+    }
+    Autoplay bot(screen.driver(), {.policy = policy, .days = days, .newGame = !prepare}, out);
+    const int exitCode = bot.Run();
+    return {exitCode, out.str()};
+}
+
+TEST(Autoplay, TheSameSeedPlaysTheSameDaysLineForLine) {
+    const auto [exitCode, first] = Play(GameScreen::Tables::Shipped, AutoplayPolicy::Kind::Random, 2);
+    EXPECT_EQ(exitCode, Autoplay::EXIT_DONE);
+    const std::vector<std::string> lines = Lines(first);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().find(R"({"kind":"question","day":1,"slot":"day","event":"StartGame")"), 0u) << lines.front();
+    const auto summaries = std::count_if(lines.begin(), lines.end(),
+                                         [](const std::string& l) { return l.find("daySummary") != std::string::npos; });
+    const bool ended = lines.back().find("gameOver") != std::string::npos;
+    EXPECT_TRUE(summaries == 2 || ended) << first;
+    EXPECT_EQ(Play(GameScreen::Tables::Shipped, AutoplayPolicy::Kind::Random, 2).second, first);
+}
+
+TEST(Autoplay, PlayThatCannotGoOnIsReportedAsStalled) {
+    const auto [exitCode, out] = Play(GameScreen::Tables::Fixture, AutoplayPolicy::Kind::Yes, 3,
+                                      [](GameScreen& screen) { screen.Force("ForceNothing"); });
+    EXPECT_EQ(exitCode, Autoplay::EXIT_STALLED);
+    EXPECT_EQ(Lines(out).size(), 2u) << out;  // the first question and the announcement
+}
+
+KingdomEvent Question(std::string id, Selection yes, Selection no) {
+    KingdomEvent e;
+    e.eventId = std::move(id);
+    e.selectionYes = std::move(yes);
+    e.selectionNo = std::move(no);
+    return e;
+}
+
+Selection Change(std::int32_t people, std::int32_t happiness, std::int32_t gold) {
+    Selection s;
+    s.changePeople = people;
+    s.changeHappiness = happiness;
+    s.changeGold = gold;
+    return s;
+}
+
+TEST(AutoplayPolicy, TheWiseKingKeepsHisStatsClearOfZeroHeedsWarningsAndStopsRaisingTaxes) {
+    const AutoplayPolicy wise(AutoplayPolicy::Kind::Wise);
+    KingdomEvent ruin = Question("TrangBuon", {}, {});
+    ruin.badEnding = "x";
+    ruin.requireNo = "DanBieuTinh2";
+    const KingdomTables::EventList events = {ruin};
+    struct Case {
+        const char* what;
+        KingdomEvent event;
+        std::int32_t gold, tangThueCount;
+        bool yes;
+    };
+    const std::vector<Case> cases = {
+        {"a little gold for happiness", Question("Feast", Change(0, 3, -20), Change(0, -2, 0)), 300, 0, true},
+        {"not with the treasury nearly empty", Question("Feast", Change(0, 3, -20), Change(0, -2, 0)), 40, 0, false},
+        {"a warning heeded", Question("DanBieuTinh2", Change(0, 0, -100), Change(0, 5, 0)), 300, 0, true},
+        {"the third raise", Question("QuocKhoTrongRong2", Change(0, -15, 120), {}), 300, 2, true},
+        {"never the fourth", Question("QuocKhoTrongRong2", Change(0, -15, 120), {}), 300, 3, false},
+    };
+    for (const Case& c : cases) {
+        KingdomStat kingdom;
+        kingdom.gold = c.gold;
+        kingdom.tangThueCount = c.tangThueCount;
+        EXPECT_EQ(wise.ChooseYes(c.event, kingdom, nullptr, events), c.yes) << c.what;
+    }
+}
+
+TEST(AutoplayPolicy, APendingChallengeCountsAsIfItHadStruck) {
+    const AutoplayPolicy wise(AutoplayPolicy::Kind::Wise);
+    const KingdomEvent feast = Question("Feast", Change(0, 3, -30), Change(0, -2, 0));
+    KingdomStat kingdom;
+    kingdom.gold = 250;
+    EXPECT_TRUE(wise.ChooseYes(feast, kingdom, nullptr, {}));
+    SpecialEvent drought;
+    drought.affectStat = "gold";
+    drought.changeStatNumber = -120;
+    EXPECT_FALSE(wise.ChooseYes(feast, kingdom, &drought, {}));
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+// A day of play through the real game scene: the title, the questions, night, the summary, the
+// challenge, the endings and a new kingdom.
+#include "game/flow/Gameplay.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Ref.h"
+#include "game/flow/GameScreen.h"
+#include "game/kingdom/Constants.h"
+#include "game/scene/BackgroundManager.h"
+
+namespace {
+
+void NoAnnouncement() { GameSystem::userdata.specialEvent->toldTheKing = true; }
+
+// The pending challenge, reshaped; the record itself, as the game keeps it.
+std::shared_ptr<SpecialEvent> Challenge(std::int32_t occurDay, const char* stat, std::int32_t change) {
+    std::shared_ptr<SpecialEvent> challenge = GameSystem::userdata.specialEvent;
+    challenge->occurDay = occurDay;
+    challenge->affectStat = stat;
+    challenge->changeStatNumber = change;
+    return challenge;
+}
+
+// Plays the rest of the day's answers (Yes) up to and including the sixth.
+void AnswerTheRestOfTheDay(GameScreen& screen) {
+    for (int answer = 0; answer < Constants::DAY_QUESTION_COUNT + Constants::NIGHT_QUESTION_COUNT; ++answer) {
+        const bool last = screen.kingdom().morningCount == Constants::DAY_QUESTION_COUNT &&
+                          screen.kingdom().nightCount == Constants::NIGHT_QUESTION_COUNT - 1;
+        if (last) {
+            screen.Answer(true);
+            return;
+        }
+        screen.AnswerAndWait(true);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    FAIL() << "the sixth question never came";
+}
+
+TEST(GameplayFlow, ANewKingdomAsksStartGameFirst) {
+    GameScreen screen(GameScreen::Tables::Shipped);
+    screen.Open();
+    screen.PassTitle("btnStartNew");
+    const auto& event = screen.gameplay().currentEvent();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->eventId, "StartGame");
+    EXPECT_EQ(screen.driver().LabelText("/Canvas/dialogManager/txtCharacterName"), event->displayName);
+}
+
+TEST(GameplayFlow, TheThirdAnswerBringsNightTheSixthTheSummaryAndTheNextDayStartsAtMorning) {
+    GameScreen screen;
+    engine::LogCapture log;
+    screen.Open();
+    screen.PassTitle();
+    EXPECT_FLOAT_EQ(screen.DayLayerAlpha(), 1);
+    for (int answer = 0; answer < Constants::DAY_QUESTION_COUNT; ++answer) {
+        EXPECT_FALSE(screen.gameplay().IsNight()) << answer;
+        screen.AnswerAndWait(true);
+    }
+    EXPECT_TRUE(screen.gameplay().IsNight());
+    EXPECT_FLOAT_EQ(screen.DayLayerAlpha(), 0);  // faded while the next visitor walked in
+
+    AnswerTheRestOfTheDay(screen);
+    ASSERT_TRUE(screen.WaitForPopup("popupDayFinish"));
+    EXPECT_EQ(screen.kingdom().dayCount, 0);  // the day moves on only after the summary
+    EXPECT_EQ(screen.kingdom().nightCount, Constants::NIGHT_QUESTION_COUNT);
+    screen.Close("popupDayFinish");
+    ASSERT_TRUE(screen.WaitForAnswers());
+    EXPECT_EQ(screen.kingdom().dayCount, 1);
+    EXPECT_EQ(screen.kingdom().morningCount, 0);
+    EXPECT_EQ(screen.kingdom().nightCount, 0);
+    EXPECT_FALSE(screen.gameplay().IsNight());
+    EXPECT_FLOAT_EQ(screen.DayLayerAlpha(), 1);
+    EXPECT_EQ(screen.driver().LabelText("/Canvas/imgDay/txtDay"), "2");
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST(GameplayFlow, AChallengeHitsOnItsDayOnlyAndANewOneIsDrawn) {
+    GameScreen screen;
+    screen.Open();
+    screen.PassTitle();
+    const std::shared_ptr<SpecialEvent> challenge = Challenge(1, "happy", -20);
+
+    AnswerTheRestOfTheDay(screen);
+    screen.Close("popupDayFinish");
+    ASSERT_TRUE(screen.WaitForAnswers());  // day 0 ends without it
+    EXPECT_EQ(GameSystem::userdata.specialEvent, challenge);
+
+    AnswerTheRestOfTheDay(screen);
+    screen.Close("popupDayFinish");
+    ASSERT_TRUE(screen.WaitForPopup("popupSpecialEventResult"));
+    const std::int32_t happiness = screen.kingdom().happiness;
+    screen.Close("popupSpecialEventResult");
+    ASSERT_TRUE(screen.WaitForAnswers());
+    EXPECT_EQ(screen.kingdom().happiness, happiness - 20);
+    EXPECT_EQ(screen.kingdom().dayCount, 2);
+    const std::shared_ptr<SpecialEvent> next = GameSystem::userdata.specialEvent;
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->occurDay, 1 + Constants::DAY_BETWEEN_SPECIAL_EVENTS);  // drawn before the day moved on
+    EXPECT_FALSE(next->toldTheKing);
+    EXPECT_EQ(screen.gameplay().currentEvent()->eventId, Constants::EVENT_ANNOUNCE_SPECIAL_EVENT);
+}
+
+// The result's sequence outlives its popup, which is gone after one second while a large gain
+// of gold still piles its coins: play must go on all the same.
+TEST(GameplayFlow, ALargeGoldChallengeLetsTheDayGoOnAfterItsPopupHasGone) {
+    GameScreen screen;
+    screen.Open();
+    screen.PassTitle();
+    Challenge(0, "gold", 3000);
+
+    AnswerTheRestOfTheDay(screen);
+    screen.Close("popupDayFinish");
+    screen.Close("popupSpecialEventResult");
+    const std::int32_t gold = screen.kingdom().gold;
+    ASSERT_TRUE(screen.WaitForAnswers());
+    EXPECT_EQ(screen.kingdom().dayCount, 1);
+    EXPECT_EQ(gold, 200 + 3000);
+    EXPECT_EQ(screen.gameplay().currentGoldAppear, gold * 40 / Constants::MAX_GOLD);
+}
+
+TEST(GameplayFlow, AStatAtZeroEndsTheGameOnlyAtTheDaysEnd) {
+    GameScreen screen;
+    screen.Open();
+    screen.PassTitle();
+    screen.kingdom().gold = 0;
+    screen.gameplay().UpdateDisplay();
+    AnswerTheRestOfTheDay(screen);
+    ASSERT_TRUE(screen.WaitForPopup("popupDayFinish"));
+    EXPECT_FALSE(screen.PopupShown("popupGameOver"));
+    screen.Close("popupDayFinish");
+    ASSERT_TRUE(screen.driver().RunUntil([&] { return screen.PopupShown("popupGameOver"); }));
+    ASSERT_TRUE(screen.driver().RunUntil([&] {
+        return screen.driver().LabelText("/CanvasPopup/popupGameOver/txtContent") == "Kho bạc trống rỗng.";
+    }));
+}
+
+TEST(GameplayFlow, ReplayStartsANewKingdomAndKeepsTheDiamondsAndThePendingChallenge) {
+    GameScreen screen;
+    screen.Open();
+    screen.PassTitle();
+    GameSystem::userdata.diamond = 5;
+    screen.kingdom().people = -3;
+    AnswerTheRestOfTheDay(screen);
+    screen.Close("popupDayFinish");
+    const std::string replay = "/CanvasPopup/popupGameOver/btnReplay";
+    ASSERT_TRUE(screen.driver().RunUntil([&] { return screen.Ready(replay); }));
+    const SpecialEvent challenge = *GameSystem::userdata.specialEvent;
+    const engine::Ref<Gameplay> before(&screen.gameplay());
+    screen.driver().Click(replay);  // the button is gone with its scene by the end of the frame
+    screen.driver().Step();
+    EXPECT_FALSE(before);  // the game screen was built again
+    EXPECT_EQ(screen.kingdom().dayCount, 0);
+    EXPECT_EQ(screen.kingdom().people, Constants::START_PEOPLE);
+    EXPECT_EQ(screen.kingdom().gold, Constants::START_GOLD);
+    EXPECT_FLOAT_EQ(GameSystem::userdata.diamond, 5);
+    ASSERT_NE(GameSystem::userdata.specialEvent, nullptr);
+    EXPECT_EQ(*GameSystem::userdata.specialEvent, challenge);
+    EXPECT_TRUE(screen.driver().IsActive("/CanvasStart"));
+}
+
+TEST(GameplayFlow, ASaveMadeAfterTheThirdDayAnswerResumesByNight) {
+    GameScreen screen;
+    screen.Open();
+    screen.PassTitle();
+    for (int answer = 0; answer < Constants::DAY_QUESTION_COUNT; ++answer) screen.AnswerAndWait(true);
+    screen.Open();  // as if the app were started again
+    EXPECT_EQ(screen.kingdom().morningCount, Constants::DAY_QUESTION_COUNT);
+    EXPECT_TRUE(screen.gameplay().IsNight());
+    screen.driver().StepSeconds(Gameplay::DAY_LAYER_FADE_TIME);
+    EXPECT_FLOAT_EQ(screen.DayLayerAlpha(), 0);
+}
+
+TEST(GameplayFlow, TheFifthTaxRaiseAndEveryLaterOneHalveThePeople) {
+    struct Case {
+        int raisesBefore;
+        std::int32_t people, expectedPeople, expectedHappiness;
+    };
+    for (const Case& c : {Case{3, 301, 301, 100}, Case{4, 301, 150, 0}, Case{5, 150, 75, 0}}) {
+        SCOPED_TRACE(c.raisesBefore);
+        GameScreen screen;
+        screen.Open();
+        screen.PassTitle();
+        NoAnnouncement();
+        screen.kingdom().tangThueCount = c.raisesBefore;
+        screen.kingdom().people = c.people;
+        screen.Force("ForceTax");
+        screen.AnswerAndWait(true);
+        ASSERT_EQ(screen.gameplay().currentEvent()->eventId, "QuocKhoTrongRong2");
+        screen.Answer(false);  // every answer counts
+        const bool punished = c.raisesBefore + 1 > 4;
+        if (punished) {
+            ASSERT_TRUE(screen.WaitForPopup("popupStatus"));
+            const auto message = screen.driver().LabelText("/CanvasPopup/popupStatus/txtMessage");
+            EXPECT_NE(message->find(std::to_string(c.expectedPeople)), std::string::npos) << *message;
+            screen.Close("popupStatus");
+        }
+        ASSERT_TRUE(screen.WaitForAnswers());
+        EXPECT_FALSE(screen.PopupShown("popupStatus"));
+        EXPECT_EQ(screen.kingdom().tangThueCount, c.raisesBefore + 1);
+        EXPECT_EQ(screen.kingdom().people, c.expectedPeople);
+        EXPECT_EQ(screen.kingdom().happiness, c.expectedHappiness);
+    }
+}
+
+TEST(GameplayFlow, AHappyPageGoesOnWithoutCountingAsTheDaysQuestion) {
+    GameScreen screen;
+    screen.Open();
+    screen.PassTitle();
+    NoAnnouncement();
+    screen.Force("ForcePage");
+    screen.Answer(true);
+    ASSERT_TRUE(screen.WaitForPopup("popupSideEffect"));
+    EXPECT_EQ(screen.driver().LabelText("/CanvasPopup/popupSideEffect/txtMessage"), "Và mọi người sống hạnh phúc.");
+    EXPECT_TRUE(screen.driver().IsActive("/ObjectPool/HappyEnding"));
+    const std::int32_t gold = screen.kingdom().gold;
+    screen.Force("ForcePage", false);  // the ordinary questions come back
+    screen.Close("popupSideEffect");
+    ASSERT_TRUE(screen.WaitForAnswers());
+    EXPECT_EQ(screen.kingdom().morningCount, 1);  // only the first answer counted
+    EXPECT_EQ(screen.kingdom().gold, gold + 10);
+    EXPECT_TRUE(screen.kingdom().happens->Find("TrangCoHau") && *screen.kingdom().happens->Find("TrangCoHau"));
+    EXPECT_FALSE(*screen.kingdom().selectYes->Find("TrangCoHau"));  // no answer is recorded
+}
+
+TEST(GameplayFlow, ABadEndingPageEndsPlay) {
+    GameScreen screen;
+    screen.Open();
+    screen.PassTitle();
+    NoAnnouncement();
+    screen.Force("ForceBad");
+    screen.Answer(true);
+    const std::string content = "/CanvasPopup/popupGameOver/txtContent";
+    ASSERT_TRUE(screen.driver().RunUntil([&] { return screen.driver().LabelText(content) == "Và vương quốc sụp đổ."; }));
+    EXPECT_EQ(screen.driver().LabelText("/CanvasPopup/popupGameOver/txtGameOverTitle"), "BAD ENDING");
+    EXPECT_FALSE(screen.WaitForAnswers(30));
+    EXPECT_EQ(screen.gameplay().currentEvent()->eventId, "TrangBuon");
+}
+
+TEST(GameplayFlow, WithNothingToAskTheScreenSaysSoAndWaits) {
+    GameScreen screen;
+    screen.Open();
+    screen.PassTitle();
+    NoAnnouncement();
+    screen.Force("ForceNothing");
+    screen.Answer(true);
+    ASSERT_TRUE(screen.WaitForPopup("popupStatus"));
+    EXPECT_EQ(screen.driver().LabelText("/CanvasPopup/popupStatus/txtMessage"), Gameplay::NO_EVENT_MATCH);
+    screen.Close("popupStatus");
+    EXPECT_FALSE(screen.WaitForAnswers(30));
+}
+
+TEST(GameplayFlow, TheTitleReactsToItsFirstTapOnly) {
+    struct Case {
+        const char* first;
+        const char* second;
+        std::int32_t gold;  // a saved 777, or a new kingdom's
+    };
+    for (const Case& c : {Case{"btnContinue", "btnStartNew", 777}, Case{"btnStartNew", "btnContinue", 200}}) {
+        SCOPED_TRACE(c.first);
+        GameScreen screen;
+        screen.Open();
+        screen.kingdom().gold = 777;
+        ASSERT_TRUE(screen.driver().Click(std::string("/CanvasStart/") + c.first));
+        screen.driver().Click(std::string("/CanvasStart/") + c.second);
+        ASSERT_TRUE(screen.WaitForAnswers());
+        EXPECT_FALSE(screen.driver().IsActive("/CanvasStart"));
+        EXPECT_EQ(screen.kingdom().gold, c.gold);
+        EXPECT_EQ(screen.kingdom().questionForRewardCount, 1);  // play started once
+    }
+}
+
+TEST(GameplayFlow, AnsweringNoToABuildingEventStillRaisesTheBuilding) {
+    GameScreen screen;
+    screen.Open();
+    screen.PassTitle();
+    NoAnnouncement();
+    screen.Force("ForceChurch");
+    screen.AnswerAndWait(true);
+    ASSERT_EQ(screen.gameplay().currentEvent()->eventId, "XayNhaTho");
+    screen.Force("ForceChurch", false);
+    screen.AnswerAndWait(false);
+    EXPECT_EQ(*screen.kingdom().specialBuildings, std::vector<std::string>{"NhaTho"});
+    EXPECT_TRUE(*screen.kingdom().selectNo->Find("XayNhaTho"));
+}
+
+}  // namespace
