@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
 #include "engine/nrbf/ByteWriter.h"
 #include "engine/nrbf/RecordType.h"
 
@@ -41,24 +42,7 @@ private:
         NodeId node = 0;
     };
 
-    // Word at a time, then a full avalanche: ids often differ only in their last digits.
-    static std::uint64_t Hash(std::string_view text) {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
-        std::size_t i = 0;
-        for (; i + 8 <= text.size(); i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + i, 8);
-            h = std::rotl(h ^ word, 29) * 0xFF51AFD7ED558CCDull;
-        }
-        for (int shift = 0; i < text.size(); ++i, shift += 8)
-            h ^= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << shift;
-        h ^= h >> 33;
-        h *= 0xFF51AFD7ED558CCDull;
-        h ^= h >> 33;
-        h *= 0xC4CEB9FE1A85EC53ull;
-        h ^= h >> 33;
-        return h;
-    }
+    static std::uint64_t Hash(std::string_view text) { return OrderedMapHash<std::string>{}(text); }
 
     Slot* SlotFor(std::string_view text, std::uint64_t hash) {
         std::size_t mask = slots_.size() - 1;
