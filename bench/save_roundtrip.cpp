@@ -47,13 +47,15 @@ void BM_DeserializeLateGame(benchmark::State& state) {
 }
 BENCHMARK(BM_DeserializeLateGame);
 
-// The object-stream decoder alone, without building the records: what remains of a read
-// is making the strings and the history maps.
+// The object-stream decoder alone, into one graph reused as the codec reuses its own:
+// what remains of a read is making the strings and the history maps.
 void BM_ReadLateGameGraph(benchmark::State& state) {
     const std::string bytes = SaveCodec::Encode(LateGame());
+    engine::nrbf::Graph graph;
     for (auto _ : state) {
-        engine::nrbf::ReadResult read = engine::nrbf::Reader::Read(bytes);
-        benchmark::DoNotOptimize(read);
+        std::string error = engine::nrbf::Reader::Read(bytes, graph);
+        benchmark::DoNotOptimize(error);
+        benchmark::DoNotOptimize(graph);
     }
 }
 BENCHMARK(BM_ReadLateGameGraph);

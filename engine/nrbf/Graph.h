@@ -120,6 +120,15 @@ public:
     std::vector<Value> values;
     NodeId root = 0;
 
+    // Empties every table, keeping their storage for the next graph.
+    void Clear() {
+        classes.clear();
+        elementTypes.clear();
+        nodes.clear();
+        values.clear();
+        root = 0;
+    }
+
     // The adders are inline: a save makes thousands of nodes, most of them two-slot pairs.
     std::uint32_t AddClass(ClassInfo info);
     NodeId AddString(std::string_view text) { return AddNode({text, 0, 0, 0, NodeKind::String}); }
@@ -141,10 +150,9 @@ private:
         nodes.push_back(node);
         return static_cast<NodeId>(nodes.size() - 1);
     }
-    // One at a time: an object has a few slots, and a hostile array is bounded by the reader.
     std::uint32_t AddSlots(std::uint32_t count) {
         auto first = static_cast<std::uint32_t>(values.size());
-        for (std::uint32_t i = 0; i < count; ++i) values.emplace_back();
+        values.resize(values.size() + count);
         return first;
     }
 };

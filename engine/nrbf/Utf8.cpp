@@ -1,6 +1,7 @@
 #include "engine/nrbf/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace engine::nrbf {
 
@@ -8,6 +9,15 @@ bool IsValidUtf8(std::string_view text) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
+        // Runs of ASCII, most of a save's text, go a word at a time.
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                p += 8;
+                continue;
+            }
+        }
         std::uint8_t lead = *p;
         if (lead < 0x80) {
             ++p;

@@ -21,7 +21,7 @@ namespace {
 class StringIds {
 public:
     StringIds(const Graph& graph, std::size_t expected)
-        : graph_(graph), slots_(std::bit_ceil(std::max<std::size_t>(16, 2 * expected))) {}
+        : graph_(graph), slots_(std::bit_ceil(std::max<std::size_t>(16, expected + expected / 3 + 1))) {}
 
     // The id the text of string node `node` was written under, or 0 after remembering `id`
     // for it.
@@ -31,7 +31,7 @@ public:
         Slot* slot = SlotFor(text, hash);
         if (slot->id != 0) return slot->id;
         *slot = {static_cast<std::uint32_t>(hash >> 32), id, node};
-        if (2 * ++used_ > slots_.size()) Grow();
+        if (4 * ++used_ > 3 * slots_.size()) Grow();
         return 0;
     }
 
@@ -65,11 +65,16 @@ private:
     std::size_t used_ = 0;
 };
 
+std::size_t StringCount(const Graph& graph) {
+    return static_cast<std::size_t>(
+        std::count_if(graph.nodes.begin(), graph.nodes.end(), [](const Node& n) { return n.kind == NodeKind::String; }));
+}
+
 class Encoder {
 public:
     explicit Encoder(const Graph& graph)
         : graph_(graph), ids_(graph.nodes.size(), 0), inlined_(graph.nodes.size(), false),
-          classIds_(graph.classes.size(), 0), strings_(graph, graph.nodes.size() / 2),
+          classIds_(graph.classes.size(), 0), strings_(graph, StringCount(graph)),
           out_(graph.values.size() * 6 + graph.nodes.size() * 8 + 1024) {}
 
     std::string Run() {
@@ -89,9 +94,12 @@ public:
     }
 
 private:
+    // An object or array whose slots are being written.
     struct Frame {
-        NodeId node;
-        std::uint32_t next;
+        std::uint32_t next;   // the slot to write next
+        std::uint32_t count;
+        std::uint32_t first;  // of its slots in Graph::values
+        const MemberType* memberTypes;  // an object's; null for an array
     };
 
     void Record(RecordType type) { out_.Byte(static_cast<std::uint8_t>(type)); }
@@ -140,7 +148,8 @@ private:
                 return;
             }
         }
-        stack_.push_back({node, 0});
+        const MemberType* memberTypes = n.kind == NodeKind::Object ? graph_.classes[n.typeIndex].memberTypes.data() : nullptr;
+        stack_.push_back({0, n.count, n.first, memberTypes});
     }
 
     void WriteClassRecord(std::uint32_t classIndex, std::int32_t id) {
@@ -208,27 +217,27 @@ private:
 
     // Writes the slots of the open objects and arrays, structures inline, until the stack is empty.
     void Drain() {
-        while (!stack_.empty()) {
-            Frame& frame = stack_.back();
-            const Node& n = graph_.nodes[frame.node];
-            if (frame.next == n.count) {
-                stack_.pop_back();
-                continue;
-            }
-            std::uint32_t slot = frame.next;
-            const Value& value = graph_.values[n.first + slot];
-            bool primitiveSlot = n.kind == NodeKind::Object &&
-                                 graph_.classes[n.typeIndex].memberTypes[slot].binary == BinaryType::Primitive;
-            if (primitiveSlot) {
-                Raw(value.bits, PrimitiveSize(graph_.classes[n.typeIndex].memberTypes[slot].primitive));
-                ++frame.next;
+        while (!stack_.empty())
+            if (WriteSlots(stack_.back())) stack_.pop_back();
+    }
+
+    // Writes the frame's remaining slots in one go. False when one opened a structure, whose
+    // frame is now on top (and `frame` may have moved): its slots come first.
+    bool WriteSlots(Frame& frame) {
+        while (frame.next < frame.count) {
+            std::uint32_t slot = frame.next++;
+            const Value& value = graph_.values[frame.first + slot];
+            const MemberType* type = frame.memberTypes ? &frame.memberTypes[slot] : nullptr;
+            if (type && type->binary == BinaryType::Primitive) {
+                Raw(value.bits, PrimitiveSize(type->primitive));
             } else if (value.IsNull()) {
-                frame.next += n.kind == NodeKind::Array ? WriteNullRun(frame.node, slot) : WriteNull();
-            } else {
-                ++frame.next;
-                WriteReference(value.Node());  // may push a structure's frame
+                if (!type) frame.next += WriteNullRun(frame, slot) - 1;
+                else WriteNull();
+            } else if (WriteReference(value.Node())) {
+                return false;
             }
         }
+        return true;
     }
 
     std::uint32_t WriteNull() {
@@ -236,10 +245,11 @@ private:
         return 1;
     }
 
-    std::uint32_t WriteNullRun(NodeId array, std::uint32_t from) {
-        std::span<const Value> slots = graph_.Slots(array);
+    // The run of nulls in an array from `from` on; its length.
+    std::uint32_t WriteNullRun(const Frame& array, std::uint32_t from) {
+        const Value* slots = graph_.values.data() + array.first;
         std::uint32_t run = 1;
-        while (from + run < slots.size() && slots[from + run].IsNull()) ++run;
+        while (from + run < array.count && slots[from + run].IsNull()) ++run;
         if (run == 1) return WriteNull();
         if (run < 256) {
             Record(RecordType::ObjectNullMultiple256);
@@ -251,14 +261,12 @@ private:
         return run;
     }
 
-    void WriteReference(NodeId target) {
+    // True when the target is a structure, opened inline.
+    bool WriteReference(NodeId target) {
         const Node& n = graph_.nodes[target];
         if (n.kind == NodeKind::String) {
-            if (std::int32_t written = strings_.FindOrAdd(target, lastId_ + 1)) return Reference(written);
-            std::int32_t id = NextId();
-            RecordWithId(RecordType::BinaryObjectString, id);
-            String(n.text);
-            return;
+            WriteString(target, n.text);
+            return false;
         }
         bool structure = n.kind == NodeKind::Object && graph_.classes[n.typeIndex].valueType;
         if (structure && !inlined_[target]) {
@@ -266,17 +274,31 @@ private:
             // graph does that) is also written once at the top level and referred to there.
             inlined_[target] = true;
             OpenNode(target, -NextId());
-            return;
+            return true;
         }
         Reference(Schedule(target));
+        return false;
     }
 
     void Reference(std::int32_t id) {
         RecordWithId(RecordType::MemberReference, id);
     }
 
+    // A string is written once, where it is first met, and referred to by id after: the same
+    // node by its own id, an equal text through the table.
+    void WriteString(NodeId node, std::string_view text) {
+        if (ids_[node] != 0) return Reference(ids_[node]);
+        if (std::int32_t written = strings_.FindOrAdd(node, lastId_ + 1)) {
+            ids_[node] = written;
+            return Reference(written);
+        }
+        ids_[node] = NextId();
+        RecordWithId(RecordType::BinaryObjectString, ids_[node]);
+        String(text);
+    }
+
     const Graph& graph_;
-    std::vector<std::int32_t> ids_;  // of objects at the top level
+    std::vector<std::int32_t> ids_;  // of objects at the top level, and of strings written
     std::vector<bool> inlined_;
     std::vector<std::int32_t> classIds_;
     std::deque<NodeId> queue_;

@@ -83,7 +83,8 @@ const std::vector<ClassInfo>& Schema() {
 
 class Builder {
 public:
-    explicit Builder(const UserData& data) {
+    Builder(const UserData& data, Graph& graph) : graph_(graph) {
+        graph_.Clear();
         graph_.classes = Schema();
         std::size_t entries = 0;
         if (data.kingdomStat) {
@@ -95,8 +96,6 @@ public:
         graph_.values.reserve(3 * entries + 256);
         graph_.root = AddRecord(data, USER_DATA);
     }
-
-    Graph Take() { return std::move(graph_); }
 
 private:
     template <class Record>
@@ -163,14 +162,27 @@ private:
             return Value::Reference(AddFilledObject(EMPTY_MAP, {Value::Int32(0), Value::Reference(*comparer_), Value::Int32(0)}));
         auto length = static_cast<std::uint32_t>(map->size());
         NodeId pairs = graph_.AddArray(MemberType::SystemClass(SaveTypeNames::STRING_BOOL_PAIR), length);
-        std::uint32_t slot = graph_.nodes[pairs].first;
+        std::uint32_t index = 0;
         for (const auto& [key, value] : *map) {
-            NodeId keyNode = graph_.AddString(key);
+            NodeId keyNode = KeyNode(index, key);
             Value pair = Value::Reference(AddFilledObject(PAIR, {Value::Reference(keyNode), Value::Boolean(value)}));
-            graph_.values[slot++] = pair;
+            graph_.values[graph_.nodes[pairs].first + index++] = pair;
         }
+        previousPairs_ = pairs;
         return Value::Reference(AddFilledObject(MAP_WITH_PAIRS, {Count(length), Value::Reference(*comparer_),
                                                                  Value::Int32(BucketCount(length)), Value::Reference(pairs)}));
+    }
+
+    // The game adds each event id to the three history maps together, so their keys mostly
+    // line up: a key equal to the one at the same place in the previous map shares its string
+    // node, which the writer then refers to by id without looking its text up.
+    NodeId KeyNode(std::uint32_t index, const std::string& key) {
+        if (previousPairs_ && index < graph_.nodes[*previousPairs_].count) {
+            NodeId pair = graph_.Slots(*previousPairs_)[index].Node();
+            NodeId previous = graph_.Slots(pair)[0].Node();
+            if (graph_.nodes[previous].text == key) return previous;
+        }
+        return graph_.AddString(key);
     }
 
     template <class Iterator>
@@ -184,10 +196,17 @@ private:
         return array;
     }
 
-    Graph graph_;
+    Graph& graph_;
     std::optional<NodeId> comparer_;
+    std::optional<NodeId> previousPairs_;  // of the map made last
 };
 
 }  // namespace
 
-Graph UserDataToGraph::Build(const UserData& data) { return Builder(data).Take(); }
+Graph UserDataToGraph::Build(const UserData& data) {
+    Graph graph;
+    Build(data, graph);
+    return graph;
+}
+
+void UserDataToGraph::Build(const UserData& data, Graph& graph) { Builder(data, graph); }
