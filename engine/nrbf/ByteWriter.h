@@ -18,8 +18,14 @@ public:
     explicit ByteWriter(std::size_t expected) { bytes_.resize(expected < 64 ? 64 : expected); }
 
     void Byte(std::uint8_t b) { *Room(1) = static_cast<char>(b); }
-    // A little-endian primitive of 1, 2, 4 or 8 bytes. Each width has its own fixed loop, which the
-    // compiler turns into one store.
+    // A byte and the 32-bit values after it, the shape of most records, in one go.
+    template <class... Int32s>
+    void ByteAndInt32s(std::uint8_t b, Int32s... values) {
+        char* out = Room(1 + 4 * sizeof...(values));
+        *out++ = static_cast<char>(b);
+        ((std::memcpy(out, &values, 4), out += 4), ...);
+    }
+    // A primitive of 1, 2, 4 or 8 bytes; each width is one fixed-size store.
     void Raw(std::uint64_t bits, int size) {
         switch (size) {
             case 1: return Fixed<1>(bits);

@@ -7,6 +7,7 @@
 // what it views.
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -137,6 +138,12 @@ public:
         auto count = static_cast<std::uint32_t>(classes[classIndex].memberNames.size());
         return AddNode({{}, classIndex, AddSlots(count), count, NodeKind::Object});
     }
+    // An object of the class with these values, one per member in order.
+    NodeId AddObject(std::uint32_t classIndex, std::initializer_list<Value> members) {
+        auto first = static_cast<std::uint32_t>(values.size());
+        values.insert(values.end(), members);
+        return AddNode({{}, classIndex, first, static_cast<std::uint32_t>(members.size()), NodeKind::Object});
+    }
     // An array of `length` null elements.
     NodeId AddArray(const MemberType& elementType, std::uint32_t length);
 
@@ -150,9 +157,11 @@ private:
         nodes.push_back(node);
         return static_cast<NodeId>(nodes.size() - 1);
     }
+    // One at a time, which stays inline: most objects have two slots, and the reader bounds
+    // the count of a hostile array before asking.
     std::uint32_t AddSlots(std::uint32_t count) {
         auto first = static_cast<std::uint32_t>(values.size());
-        values.resize(values.size() + count);
+        for (std::uint32_t i = 0; i < count; ++i) values.emplace_back();
         return first;
     }
 };

@@ -486,6 +486,8 @@ ReadResult Reader::Read(std::string_view bytes) {
     return result;
 }
 
-std::string Reader::Read(std::string_view bytes, Graph& graph) { return Decoder(bytes, graph).Run(); }
+// Compiled as one piece: the decoder's steps are small and run tens of thousands of times
+// for a late game, and calls between them would cost more than the steps.
+[[gnu::flatten]] std::string Reader::Read(std::string_view bytes, Graph& graph) { return Decoder(bytes, graph).Run(); }
 
 }  // namespace engine::nrbf

@@ -79,11 +79,7 @@ public:
 
     std::string Run() {
         std::int32_t rootId = Schedule(graph_.root);
-        Record(RecordType::SerializedStreamHeader);
-        Int32(rootId);
-        Int32(-1);
-        Int32(1);
-        Int32(0);
+        Record(RecordType::SerializedStreamHeader, rootId, -1, 1, 0);
         while (!queue_.empty()) {
             NodeId node = queue_.front();
             queue_.pop_front();
@@ -102,13 +98,13 @@ private:
         const MemberType* memberTypes;  // an object's; null for an array
     };
 
-    void Record(RecordType type) { out_.Byte(static_cast<std::uint8_t>(type)); }
     void Byte(std::uint8_t b) { out_.Byte(b); }
     void Raw(std::uint64_t bits, int size) { out_.Raw(bits, size); }
     void Int32(std::int32_t v) { out_.Int32(v); }
-    void RecordWithId(RecordType type, std::int32_t id) {
-        out_.Byte(static_cast<std::uint8_t>(type));
-        out_.Int32(id);
+    // A record of a type and 32-bit fields: an id, a count, another id...
+    template <class... Int32s>
+    void Record(RecordType type, Int32s... fields) {
+        out_.ByteAndInt32s(static_cast<std::uint8_t>(type), static_cast<std::int32_t>(fields)...);
     }
     void String(std::string_view text) { out_.String(text); }
 
@@ -126,7 +122,7 @@ private:
     void WriteTopLevel(NodeId node) {
         const Node& n = graph_.nodes[node];
         if (n.kind == NodeKind::String) {
-            RecordWithId(RecordType::BinaryObjectString, ids_[node]);
+            Record(RecordType::BinaryObjectString, ids_[node]);
             String(n.text);
             return;
         }
@@ -155,16 +151,14 @@ private:
     void WriteClassRecord(std::uint32_t classIndex, std::int32_t id) {
         const ClassInfo& info = graph_.classes[classIndex];
         if (classIds_[classIndex] != 0) {
-            RecordWithId(RecordType::ClassWithId, id);
-            Int32(classIds_[classIndex]);
+            Record(RecordType::ClassWithId, id, classIds_[classIndex]);
             return;
         }
         std::int32_t libraryId = info.library.empty() ? 0 : LibraryId(info.library);
         for (const MemberType& type : info.memberTypes)
             if (type.binary == BinaryType::Class) LibraryId(type.library);
         classIds_[classIndex] = id;
-        Record(info.library.empty() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
-        Int32(id);
+        Record(info.library.empty() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes, id);
         String(info.name);
         Int32(static_cast<std::int32_t>(info.memberNames.size()));
         for (std::string_view name : info.memberNames) String(name);
@@ -175,15 +169,13 @@ private:
 
     void WriteArrayRecord(const Node& n, const MemberType& element, std::int32_t id) {
         if (element.binary == BinaryType::String || element.binary == BinaryType::Primitive) {
-            Record(element.binary == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySinglePrimitive);
-            Int32(id);
-            Int32(static_cast<std::int32_t>(n.count));
+            Record(element.binary == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySinglePrimitive,
+                   id, n.count);
             if (element.binary == BinaryType::Primitive) Byte(static_cast<std::uint8_t>(element.primitive));
             return;
         }
         if (element.binary == BinaryType::Class) LibraryId(element.library);
-        Record(RecordType::BinaryArray);
-        Int32(id);
+        Record(RecordType::BinaryArray, id);
         Byte(static_cast<std::uint8_t>(BinaryArrayType::Single));
         Int32(1);
         Int32(static_cast<std::int32_t>(n.count));
@@ -208,8 +200,7 @@ private:
         auto [it, added] = libraries_.try_emplace(library, 0);
         if (added) {
             it->second = NextId();
-            Record(RecordType::BinaryLibrary);
-            Int32(it->second);
+            Record(RecordType::BinaryLibrary, it->second);
             String(library);
         }
         return it->second;
@@ -231,8 +222,8 @@ private:
             if (type && type->binary == BinaryType::Primitive) {
                 Raw(value.bits, PrimitiveSize(type->primitive));
             } else if (value.IsNull()) {
-                if (!type) frame.next += WriteNullRun(frame, slot) - 1;
-                else WriteNull();
+                if (type) WriteNull();
+                else frame.next += WriteNullRun(graph_.values.data() + frame.first, slot, frame.count) - 1;
             } else if (WriteReference(value.Node())) {
                 return false;
             }
@@ -245,18 +236,16 @@ private:
         return 1;
     }
 
-    // The run of nulls in an array from `from` on; its length.
-    std::uint32_t WriteNullRun(const Frame& array, std::uint32_t from) {
-        const Value* slots = graph_.values.data() + array.first;
+    // The run of null slots from `from` on, of the `count` an array has; its length.
+    std::uint32_t WriteNullRun(const Value* slots, std::uint32_t from, std::uint32_t count) {
         std::uint32_t run = 1;
-        while (from + run < array.count && slots[from + run].IsNull()) ++run;
+        while (from + run < count && slots[from + run].IsNull()) ++run;
         if (run == 1) return WriteNull();
         if (run < 256) {
             Record(RecordType::ObjectNullMultiple256);
             Byte(static_cast<std::uint8_t>(run));
         } else {
-            Record(RecordType::ObjectNullMultiple);
-            Int32(static_cast<std::int32_t>(run));
+            Record(RecordType::ObjectNullMultiple, run);
         }
         return run;
     }
@@ -281,7 +270,7 @@ private:
     }
 
     void Reference(std::int32_t id) {
-        RecordWithId(RecordType::MemberReference, id);
+        Record(RecordType::MemberReference, id);
     }
 
     // A string is written once, where it is first met, and referred to by id after: the same
@@ -293,7 +282,7 @@ private:
             return Reference(written);
         }
         ids_[node] = NextId();
-        RecordWithId(RecordType::BinaryObjectString, ids_[node]);
+        Record(RecordType::BinaryObjectString, ids_[node]);
         String(text);
     }
 
@@ -311,6 +300,8 @@ private:
 
 }  // namespace
 
-std::string Writer::Write(const Graph& graph) { return Encoder(graph).Run(); }
+// Compiled as one piece: the encoder's steps are small and run tens of thousands of times
+// for a late game, and calls between them would cost more than the steps.
+[[gnu::flatten]] std::string Writer::Write(const Graph& graph) { return Encoder(graph).Run(); }
 
 }  // namespace engine::nrbf

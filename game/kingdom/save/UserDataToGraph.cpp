@@ -110,13 +110,6 @@ private:
         return node;
     }
 
-    NodeId AddFilledObject(SchemaClass schemaClass, std::initializer_list<Value> members) {
-        NodeId node = graph_.AddObject(schemaClass);
-        std::uint32_t slot = graph_.nodes[node].first;
-        for (const Value& v : members) graph_.values[slot++] = v;
-        return node;
-    }
-
     static Value Count(std::size_t n) { return Value::Int32(static_cast<std::int32_t>(n)); }
 
     Value ValueOf(std::int32_t v) { return Value::Int32(v); }
@@ -135,7 +128,7 @@ private:
     Value ValueOf(const std::optional<std::vector<std::string>>& list) {
         if (!list) return Value::Null();
         NodeId items = AddStringArray(list->begin(), list->end(), list->size());
-        return Value::Reference(AddFilledObject(LIST_OF_STRING, {Value::Reference(items), Count(list->size()), Count(list->size())}));
+        return Value::Reference(graph_.AddObject(LIST_OF_STRING, {Value::Reference(items), Count(list->size()), Count(list->size())}));
     }
 
     Value ValueOf(const std::optional<std::vector<std::int32_t>>& list) {
@@ -144,14 +137,14 @@ private:
         NodeId items = graph_.AddArray(MemberType::Primitive(PrimitiveType::Int32), length);
         std::uint32_t slot = graph_.nodes[items].first;
         for (std::int32_t v : *list) graph_.values[slot++] = Value::Int32(v);
-        return Value::Reference(AddFilledObject(LIST_OF_INT32, {Value::Reference(items), Count(length), Count(length)}));
+        return Value::Reference(graph_.AddObject(LIST_OF_INT32, {Value::Reference(items), Count(length), Count(length)}));
     }
 
     // The queue is laid out unwrapped, its ring exactly full: head 0, tail back at 0.
     Value ValueOf(const std::optional<std::deque<std::string>>& queue) {
         if (!queue) return Value::Null();
         NodeId ring = AddStringArray(queue->begin(), queue->end(), queue->size());
-        return Value::Reference(AddFilledObject(
+        return Value::Reference(graph_.AddObject(
             QUEUE_OF_STRING, {Value::Reference(ring), Value::Int32(0), Value::Int32(0), Count(queue->size()), Count(queue->size())}));
     }
 
@@ -159,17 +152,17 @@ private:
         if (!map) return Value::Null();
         if (!comparer_) comparer_ = graph_.AddObject(COMPARER);
         if (map->empty())
-            return Value::Reference(AddFilledObject(EMPTY_MAP, {Value::Int32(0), Value::Reference(*comparer_), Value::Int32(0)}));
+            return Value::Reference(graph_.AddObject(EMPTY_MAP, {Value::Int32(0), Value::Reference(*comparer_), Value::Int32(0)}));
         auto length = static_cast<std::uint32_t>(map->size());
         NodeId pairs = graph_.AddArray(MemberType::SystemClass(SaveTypeNames::STRING_BOOL_PAIR), length);
         std::uint32_t index = 0;
         for (const auto& [key, value] : *map) {
             NodeId keyNode = KeyNode(index, key);
-            Value pair = Value::Reference(AddFilledObject(PAIR, {Value::Reference(keyNode), Value::Boolean(value)}));
+            Value pair = Value::Reference(graph_.AddObject(PAIR, {Value::Reference(keyNode), Value::Boolean(value)}));
             graph_.values[graph_.nodes[pairs].first + index++] = pair;
         }
         previousPairs_ = pairs;
-        return Value::Reference(AddFilledObject(MAP_WITH_PAIRS, {Count(length), Value::Reference(*comparer_),
+        return Value::Reference(graph_.AddObject(MAP_WITH_PAIRS, {Count(length), Value::Reference(*comparer_),
                                                                  Value::Int32(BucketCount(length)), Value::Reference(pairs)}));
     }
 
@@ -209,4 +202,6 @@ Graph UserDataToGraph::Build(const UserData& data) {
     return graph;
 }
 
-void UserDataToGraph::Build(const UserData& data, Graph& graph) { Builder(data, graph); }
+// Compiled as one piece: a late game adds thousands of small nodes, and calls to add each
+// would cost more than the adding.
+[[gnu::flatten]] void UserDataToGraph::Build(const UserData& data, Graph& graph) { Builder(data, graph); }
