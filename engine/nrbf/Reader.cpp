@@ -111,23 +111,28 @@ private:
     }
 
     void Step() {
-        if (stack_.empty()) {
-            ReadTopLevelRecord();
-            return;
-        }
+        if (stack_.empty()) ReadTopLevelRecord();
+        else ReadSlots();
+    }
+
+    // Reads the top frame's slots in one go. Stops early when the stream fails or a slot opens
+    // a child (`frame` may then have moved), whose slots come first.
+    void ReadSlots() {
         Frame& frame = stack_.back();
-        if (frame.next == frame.count) {
-            stack_.pop_back();
-            return;
+        const std::size_t depth = stack_.size();
+        while (frame.next < frame.count) {
+            // An object's primitive members lie inline, without records.
+            if (frame.memberTypes && frame.memberTypes[frame.next].binary == BinaryType::Primitive) {
+                in_.Mark();
+                graph_.values[frame.first + frame.next] = ReadPrimitive(frame.memberTypes[frame.next].primitive);
+                ++frame.next;
+            } else {
+                ReadSlotRecord(frame);
+                if (stack_.size() != depth) return;
+            }
+            if (in_.Failed()) return;
         }
-        // An object's primitive members lie inline, without records.
-        if (frame.memberTypes && frame.memberTypes[frame.next].binary == BinaryType::Primitive) {
-            in_.Mark();
-            graph_.values[frame.first + frame.next] = ReadPrimitive(frame.memberTypes[frame.next].primitive);
-            ++frame.next;
-            return;
-        }
-        ReadSlotRecord(frame);
+        stack_.pop_back();
     }
 
     const MemberType& SlotType(NodeId node, std::uint32_t slot) const {
@@ -214,7 +219,10 @@ private:
                 std::int32_t id = in_.Int32();
                 if (in_.Failed()) return;
                 if (id <= 0) return in_.Fail("a reference to object id " + std::to_string(id));
-                pending_.push_back({valueIndex, id, frame.node, in_.MarkedOffset()});
+                PendingReference ref{valueIndex, id, frame.node, in_.MarkedOffset()};
+                // Most references point back (a string met again); only those ahead wait for the end.
+                if (objects_.Find(id)) Resolve(ref);
+                else pending_.push_back(ref);
                 ++frame.next;
                 return;
             }
@@ -446,14 +454,19 @@ private:
 
     void ResolveReferences() {
         for (const PendingReference& ref : pending_) {
-            const NodeId* target = objects_.Find(ref.id);
-            if (!target) return in_.FailAt(ref.offset, "a reference to object id " + std::to_string(ref.id) + " leads nowhere");
-            const MemberType& expected = SlotType(ref.owner, ref.valueIndex - graph_.nodes[ref.owner].first);
-            if (!Fits(expected, *target))
-                return in_.FailAt(ref.offset, "object id " + std::to_string(ref.id) + " is not the " + expected.Describe() +
-                                " its reference expects");
-            graph_.values[ref.valueIndex] = Value::Reference(*target);
+            Resolve(ref);
+            if (in_.Failed()) return;
         }
+    }
+
+    void Resolve(const PendingReference& ref) {
+        const NodeId* target = objects_.Find(ref.id);
+        if (!target) return in_.FailAt(ref.offset, "a reference to object id " + std::to_string(ref.id) + " leads nowhere");
+        const MemberType& expected = SlotType(ref.owner, ref.valueIndex - graph_.nodes[ref.owner].first);
+        if (!Fits(expected, *target))
+            return in_.FailAt(ref.offset, "object id " + std::to_string(ref.id) + " is not the " + expected.Describe() +
+                              " its reference expects");
+        graph_.values[ref.valueIndex] = Value::Reference(*target);
     }
 
     void ResolveRoot(std::int32_t rootId) {

@@ -25,14 +25,14 @@ bool IsClassType(BinaryType b) { return b == BinaryType::SystemClass || b == Bin
 
 // Whether a member declared as `actual` holds what `expected` declares: the same kind, and
 // for classes the same type name once library names and versions are set aside.
-bool SameDeclaredType(const MemberType& actual, const MemberType& expected) {
-    if (IsClassType(expected.binary))
-        return IsClassType(actual.binary) && WithoutAssemblies(actual.className) == WithoutAssemblies(expected.className);
-    return actual.binary == expected.binary && actual.primitive == expected.primitive;
+bool IsTypeName(std::string_view written, std::string_view expected) {
+    // Most files name the very libraries the game does: equal texts need no stripping.
+    return written == expected || WithoutAssemblies(written) == WithoutAssemblies(expected);
 }
 
-bool IsTypeName(std::string_view written, std::string_view expected) {
-    return WithoutAssemblies(written) == WithoutAssemblies(expected);
+bool SameDeclaredType(const MemberType& actual, const MemberType& expected) {
+    if (IsClassType(expected.binary)) return IsClassType(actual.binary) && IsTypeName(actual.className, expected.className);
+    return actual.binary == expected.binary && actual.primitive == expected.primitive;
 }
 
 // A member of one object: its declared type and value.
