@@ -221,7 +221,7 @@ private:
                 if (id <= 0) return in_.Fail("a reference to object id " + std::to_string(id));
                 PendingReference ref{valueIndex, id, frame.node, in_.MarkedOffset()};
                 // Most references point back (a string met again); only those ahead wait for the end.
-                if (objects_.Find(id)) Resolve(ref);
+                if (const NodeId* target = objects_.Find(id)) Resolve(ref, *target);
                 else pending_.push_back(ref);
                 ++frame.next;
                 return;
@@ -454,19 +454,19 @@ private:
 
     void ResolveReferences() {
         for (const PendingReference& ref : pending_) {
-            Resolve(ref);
+            const NodeId* target = objects_.Find(ref.id);
+            if (!target) return in_.FailAt(ref.offset, "a reference to object id " + std::to_string(ref.id) + " leads nowhere");
+            Resolve(ref, *target);
             if (in_.Failed()) return;
         }
     }
 
-    void Resolve(const PendingReference& ref) {
-        const NodeId* target = objects_.Find(ref.id);
-        if (!target) return in_.FailAt(ref.offset, "a reference to object id " + std::to_string(ref.id) + " leads nowhere");
+    void Resolve(const PendingReference& ref, NodeId target) {
         const MemberType& expected = SlotType(ref.owner, ref.valueIndex - graph_.nodes[ref.owner].first);
-        if (!Fits(expected, *target))
+        if (!Fits(expected, target))
             return in_.FailAt(ref.offset, "object id " + std::to_string(ref.id) + " is not the " + expected.Describe() +
                               " its reference expects");
-        graph_.values[ref.valueIndex] = Value::Reference(*target);
+        graph_.values[ref.valueIndex] = Value::Reference(target);
     }
 
     void ResolveRoot(std::int32_t rootId) {

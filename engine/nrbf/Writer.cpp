@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -16,10 +15,11 @@ namespace engine::nrbf {
 namespace {
 
 // The ids of strings already written, by content. Open addressing over a power-of-two table
-// of small slots: a save has thousands of strings, and a node allocation or a cache miss for
-// each would cost more than the rest of the write.
+// of small slots, at most three quarters full: a save has thousands of strings, and a node
+// allocation or a cache miss for each would cost more than the rest of the write.
 class StringIds {
 public:
+    // Room for `expected` texts before the table first grows.
     StringIds(const Graph& graph, std::size_t expected)
         : graph_(graph), slots_(std::bit_ceil(std::max<std::size_t>(16, expected + expected / 3 + 1))) {}
 
@@ -65,16 +65,13 @@ private:
     std::size_t used_ = 0;
 };
 
-std::size_t StringCount(const Graph& graph) {
-    return static_cast<std::size_t>(
-        std::count_if(graph.nodes.begin(), graph.nodes.end(), [](const Node& n) { return n.kind == NodeKind::String; }));
-}
-
 class Encoder {
 public:
     explicit Encoder(const Graph& graph)
         : graph_(graph), ids_(graph.nodes.size(), 0), inlined_(graph.nodes.size(), false),
-          classIds_(graph.classes.size(), 0), strings_(graph, StringCount(graph)),
+          // About one node in four is a text of its own in a save (keys are shared, and pairs
+          // and arrays are nodes too); the table grows past that.
+          classIds_(graph.classes.size(), 0), strings_(graph, graph.nodes.size() / 4),
           out_(graph.values.size() * 6 + graph.nodes.size() * 8 + 1024) {}
 
     std::string Run() {
@@ -252,6 +249,11 @@ private:
 
     // True when the target is a structure, opened inline.
     bool WriteReference(NodeId target) {
+        // A node written or scheduled before, most often a string met again: its id is all.
+        if (ids_[target] != 0) {
+            Reference(ids_[target]);
+            return false;
+        }
         const Node& n = graph_.nodes[target];
         if (n.kind == NodeKind::String) {
             WriteString(target, n.text);
@@ -274,9 +276,8 @@ private:
     }
 
     // A string is written once, where it is first met, and referred to by id after: the same
-    // node by its own id, an equal text through the table.
+    // node by its own id (see WriteReference), an equal text through the table.
     void WriteString(NodeId node, std::string_view text) {
-        if (ids_[node] != 0) return Reference(ids_[node]);
         if (std::int32_t written = strings_.FindOrAdd(node, lastId_ + 1)) {
             ids_[node] = written;
             return Reference(written);

@@ -155,11 +155,12 @@ private:
             return Value::Reference(graph_.AddObject(EMPTY_MAP, {Value::Int32(0), Value::Reference(*comparer_), Value::Int32(0)}));
         auto length = static_cast<std::uint32_t>(map->size());
         NodeId pairs = graph_.AddArray(MemberType::SystemClass(SaveTypeNames::STRING_BOOL_PAIR), length);
+        const std::uint32_t slots = graph_.nodes[pairs].first;  // a position, which stays as the table grows
         std::uint32_t index = 0;
         for (const auto& [key, value] : *map) {
             NodeId keyNode = KeyNode(index, key);
             Value pair = Value::Reference(graph_.AddObject(PAIR, {Value::Reference(keyNode), Value::Boolean(value)}));
-            graph_.values[graph_.nodes[pairs].first + index++] = pair;
+            graph_.values[slots + index++] = pair;
         }
         previousPairs_ = pairs;
         return Value::Reference(graph_.AddObject(MAP_WITH_PAIRS, {Count(length), Value::Reference(*comparer_),
