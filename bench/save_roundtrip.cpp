@@ -1,6 +1,10 @@
 // The save codec on the late-game record (1,000 event ids in each history map): to memory
 // and back, and the whole save with its atomic write to the data folder.
+//
+// Each benchmark also counts page faults per iteration: memory the allocator hands back to
+// the system after one save and faults in again on the next costs more than the encoding.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +18,28 @@
 #include "game/kingdom/save/SaveCodec.h"
 
 namespace {
+
+// Sets the "faults" counter of a benchmark to the page faults of its iterations.
+class PageFaults {
+public:
+    explicit PageFaults(benchmark::State& state) : state_(state), start_(Now()) {}
+    ~PageFaults() {
+        state_.counters["faults"] =
+            benchmark::Counter(static_cast<double>(Now() - start_), benchmark::Counter::kAvgIterations);
+    }
+    PageFaults(const PageFaults&) = delete;
+    PageFaults& operator=(const PageFaults&) = delete;
+
+private:
+    static long Now() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    }
+
+    benchmark::State& state_;
+    long start_;
+};
 
 // Written by the reference serializer; the Mono side of the comparison builds the same record.
 const std::string& MonoLateSave() {
@@ -29,6 +55,7 @@ const UserData& LateGame() {
 
 void BM_SerializeLateGame(benchmark::State& state) {
     std::size_t bytes = 0;
+    PageFaults faults(state);
     for (auto _ : state) {
         std::string out = SaveCodec::Encode(LateGame());
         bytes = out.size();
@@ -40,6 +67,7 @@ BENCHMARK(BM_SerializeLateGame);
 
 void BM_DeserializeLateGame(benchmark::State& state) {
     const std::string bytes = SaveCodec::Encode(LateGame());
+    PageFaults faults(state);
     for (auto _ : state) {
         UserDataReadResult read = SaveCodec::Decode(bytes);
         benchmark::DoNotOptimize(read);
@@ -47,19 +75,34 @@ void BM_DeserializeLateGame(benchmark::State& state) {
 }
 BENCHMARK(BM_DeserializeLateGame);
 
-// The object-stream decoder alone, without building the records: what remains of a read
-// is making the strings and the history maps.
+// The object-stream decoder alone, into one graph reused as the codec reuses its own:
+// what remains of a read is making the strings and the history maps.
 void BM_ReadLateGameGraph(benchmark::State& state) {
     const std::string bytes = SaveCodec::Encode(LateGame());
+    engine::nrbf::Graph graph;
+    PageFaults faults(state);
     for (auto _ : state) {
-        engine::nrbf::ReadResult read = engine::nrbf::Reader::Read(bytes);
-        benchmark::DoNotOptimize(read);
+        std::string error = engine::nrbf::Reader::Read(bytes, graph);
+        benchmark::DoNotOptimize(error);
+        benchmark::DoNotOptimize(graph);
     }
 }
 BENCHMARK(BM_ReadLateGameGraph);
 
+// The least a read must build: a copy of the late game's kingdom, whose three maps own a
+// thousand ids each, every one too long to live inside its string.
+void BM_CopyLateGameKingdom(benchmark::State& state) {
+    PageFaults faults(state);
+    for (auto _ : state) {
+        KingdomStat copy = *LateGame().kingdomStat;
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_CopyLateGameKingdom);
+
 // The reference serializer's own bytes (strings shared between the maps by reference).
 void BM_DeserializeMonoLateGame(benchmark::State& state) {
+    PageFaults faults(state);
     for (auto _ : state) {
         UserDataReadResult read = SaveCodec::Decode(MonoLateSave());
         benchmark::DoNotOptimize(read);
@@ -76,8 +119,11 @@ void BM_SaveLateGameAtomically(benchmark::State& state) {
     }
     engine::DataFolder::Set(pattern);
     engine::Log::SetEcho(false);  // "save data at ..." on every save
-    for (auto _ : state)
-        if (!FileUtilities::SaveUserData(LateGame())) state.SkipWithError("the save failed");
+    {
+        PageFaults faults(state);
+        for (auto _ : state)
+            if (!FileUtilities::SaveUserData(LateGame())) state.SkipWithError("the save failed");
+    }
     engine::Log::SetEcho(true);
     std::filesystem::remove_all(pattern);
 }

@@ -4,8 +4,10 @@
 // Each key is stored once, in the entry list; a flat open-addressing table of entry positions
 // finds it (no node per key: a late-game save builds three maps of a thousand ids on load).
 // String maps accept std::string_view keys without allocating. Keys are never removed.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,9 +20,32 @@ template <class K>
 struct OrderedMapHash {
     std::size_t operator()(const K& key) const { return std::hash<K>{}(key); }
 };
+// Strings a word at a time, then a full avalanche (ids often differ only in their last
+// digits). Inline and cheap: loading a late game hashes three thousand ids.
 template <>
 struct OrderedMapHash<std::string> {
-    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    std::size_t operator()(std::string_view key) const {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
+        auto mix = [&h](const char* at) {
+            std::uint64_t word;
+            std::memcpy(&word, at, 8);
+            h = std::rotl(h ^ word, 29) * 0xFF51AFD7ED558CCDull;
+        };
+        if (key.size() >= 8) {
+            std::size_t i = 0;
+            for (; i + 8 <= key.size(); i += 8) mix(key.data() + i);
+            if (i < key.size()) mix(key.data() + key.size() - 8);  // the last word, overlapping
+        } else {
+            for (std::size_t i = 0; i < key.size(); ++i)
+                h ^= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+        }
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 33;
+        return static_cast<std::size_t>(h);
+    }
 };
 
 template <class K, class V>
@@ -44,13 +69,17 @@ public:
     template <class Key>
     bool Contains(const Key& key) const { return Find(key) != nullptr; }
 
-    // Adds the key with `value` unless it is present; true when it was added.
-    bool TryAdd(const K& key, V value) {
+    // Adds the key with `value` unless it is present; true when it was added. A string map
+    // takes a std::string_view too, and builds its key only when it adds one.
+    template <class Key>
+    bool TryAdd(Key&& key, V value) {
         std::size_t hash = OrderedMapHash<K>{}(key);
-        if (!slots_.empty() && slots_[Locate(key, hash)] != kEmpty) return false;
+        // Room first, so that one probe serves both the check and the insert.
         if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
-        slots_[Locate(key, hash)] = static_cast<std::uint32_t>(entries_.size() + 1);
-        entries_.emplace_back(key, std::move(value));
+        std::size_t at = Locate(key, hash);
+        if (slots_[at] != kEmpty) return false;
+        slots_[at] = static_cast<std::uint32_t>(entries_.size() + 1);
+        entries_.emplace_back(std::forward<Key>(key), std::move(value));
         hashes_.push_back(hash);
         return true;
     }

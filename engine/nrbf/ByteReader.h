@@ -2,12 +2,18 @@
 // A bounded cursor over untrusted bytes. Reads past the end or malformed values put it in a
 // failed state holding the first error (later reads give zeros), so callers check once per
 // record instead of after every field.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace engine::nrbf {
+
+// Values are copied as they lie in the stream, which is memory's byte order on every
+// platform the game runs on.
+static_assert(std::endian::native == std::endian::little);
 
 class ByteReader {
 public:
@@ -29,20 +35,31 @@ public:
         if (!Need(1)) return 0;
         return static_cast<std::uint8_t>(bytes_[offset_++]);
     }
-    // A little-endian value of 1 to 8 bytes.
+    // A primitive of 1, 2, 4 or 8 bytes; each width is one fixed-size load.
     std::uint64_t Raw(int size) {
-        if (!Need(static_cast<std::size_t>(size))) return 0;
-        std::uint64_t value = 0;
-        for (int i = 0; i < size; ++i)
-            value |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bytes_[offset_ + i])) << (8 * i);
-        offset_ += static_cast<std::size_t>(size);
-        return value;
+        switch (size) {
+            case 1: return Fixed<1>();
+            case 2: return Fixed<2>();
+            case 4: return Fixed<4>();
+            case 8: return Fixed<8>();
+            default: return 0;  // a kind without a fixed width reads nothing
+        }
     }
-    std::int32_t Int32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Raw(4))); }
+    std::int32_t Int32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Fixed<4>())); }
     // A length-prefixed UTF-8 string: a 7-bit length of at most 5 bytes, then the bytes.
     std::string_view String();
 
 private:
+    // A little-endian value's first SIZE bytes are its low ones.
+    template <int SIZE>
+    std::uint64_t Fixed() {
+        if (!Need(SIZE)) return 0;
+        std::uint64_t value = 0;
+        std::memcpy(&value, bytes_.data() + offset_, SIZE);
+        offset_ += SIZE;
+        return value;
+    }
+
     bool Need(std::size_t count) {
         if (!Failed() && Remaining() >= count) return true;
         if (!Failed()) Fail("the stream ends inside a record");

@@ -5,7 +5,9 @@
 // Names and texts are views. A graph read from bytes points into those bytes; a graph built
 // in code points into strings the builder keeps alive. Either way the graph must not outlive
 // what it views.
+#include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,8 +22,26 @@ enum class PrimitiveType : std::uint8_t {
 };
 
 // Width in bytes of a fixed-width primitive; 0 for the kinds this model does not carry
-// (Char and Decimal have variable width, Null and String are no values).
-int PrimitiveSize(PrimitiveType type);
+// (Char and Decimal have variable width, Null and String are no values). Inline: it runs
+// for every primitive read or written.
+constexpr int PrimitiveSize(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte: return 1;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime: return 8;
+        default: return 0;
+    }
+}
 // The platform's name of the type ("Int32"), for messages.
 std::string_view PrimitiveName(PrimitiveType type);
 
@@ -70,15 +90,15 @@ struct Value {
 
     static Value Null() { return {}; }
     static Value Reference(NodeId node) { return {Kind::Reference, PrimitiveType::Null, node}; }
-    static Value Int32(std::int32_t v);
-    static Value Single(float v);
-    static Value Boolean(bool v);
+    static Value Int32(std::int32_t v) { return {Kind::Primitive, PrimitiveType::Int32, static_cast<std::uint32_t>(v)}; }
+    static Value Single(float v) { return {Kind::Primitive, PrimitiveType::Single, std::bit_cast<std::uint32_t>(v)}; }
+    static Value Boolean(bool v) { return {Kind::Primitive, PrimitiveType::Boolean, v ? 1u : 0u}; }
 
     bool IsNull() const { return kind == Kind::Null; }
     bool IsReference() const { return kind == Kind::Reference; }
     NodeId Node() const { return static_cast<NodeId>(bits); }
-    std::int32_t AsInt32() const;
-    float AsSingle() const;
+    std::int32_t AsInt32() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)); }
+    float AsSingle() const { return std::bit_cast<float>(static_cast<std::uint32_t>(bits)); }
     bool AsBoolean() const { return bits != 0; }
 };
 
@@ -101,20 +121,49 @@ public:
     std::vector<Value> values;
     NodeId root = 0;
 
+    // Empties every table, keeping their storage for the next graph.
+    void Clear() {
+        classes.clear();
+        elementTypes.clear();
+        nodes.clear();
+        values.clear();
+        root = 0;
+    }
+
+    // The adders are inline: a save makes thousands of nodes, most of them two-slot pairs.
     std::uint32_t AddClass(ClassInfo info);
-    NodeId AddString(std::string_view text);
+    NodeId AddString(std::string_view text) { return AddNode({text, 0, 0, 0, NodeKind::String}); }
     // An object of the class with all members null; fill them through Slots().
-    NodeId AddObject(std::uint32_t classIndex);
+    NodeId AddObject(std::uint32_t classIndex) {
+        auto count = static_cast<std::uint32_t>(classes[classIndex].memberNames.size());
+        return AddNode({{}, classIndex, AddSlots(count), count, NodeKind::Object});
+    }
+    // An object of the class with these values, one per member in order.
+    NodeId AddObject(std::uint32_t classIndex, std::initializer_list<Value> members) {
+        auto first = static_cast<std::uint32_t>(values.size());
+        values.insert(values.end(), members);
+        return AddNode({{}, classIndex, first, static_cast<std::uint32_t>(members.size()), NodeKind::Object});
+    }
     // An array of `length` null elements.
     NodeId AddArray(const MemberType& elementType, std::uint32_t length);
 
-    std::span<Value> Slots(NodeId node);
-    std::span<const Value> Slots(NodeId node) const;
+    std::span<Value> Slots(NodeId node) { return {values.data() + nodes[node].first, nodes[node].count}; }
+    std::span<const Value> Slots(NodeId node) const { return {values.data() + nodes[node].first, nodes[node].count}; }
     const ClassInfo& ClassOf(NodeId node) const { return classes[nodes[node].typeIndex]; }
     const MemberType& ElementType(NodeId array) const { return elementTypes[nodes[array].typeIndex]; }
 
 private:
-    std::uint32_t AddSlots(std::uint32_t count);
+    NodeId AddNode(const Node& node) {
+        nodes.push_back(node);
+        return static_cast<NodeId>(nodes.size() - 1);
+    }
+    // One at a time, which stays inline: most objects have two slots, and the reader bounds
+    // the count of a hostile array before asking.
+    std::uint32_t AddSlots(std::uint32_t count) {
+        auto first = static_cast<std::uint32_t>(values.size());
+        for (std::uint32_t i = 0; i < count; ++i) values.emplace_back();
+        return first;
+    }
 };
 
 }  // namespace engine::nrbf

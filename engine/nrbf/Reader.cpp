@@ -17,9 +17,20 @@ namespace {
 constexpr std::size_t SLOTS_PER_BYTE = 16;
 constexpr std::size_t BASE_SLOTS = 65536;
 
+// An object or array whose slots are being read.
 struct Frame {
     NodeId node;
-    std::uint32_t next;
+    std::uint32_t next;   // the slot to fill next
+    std::uint32_t count;
+    std::uint32_t first;  // of its slots in Graph::values
+    // An object's member types, which stay put as classes are added (a moved ClassInfo keeps
+    // its vectors' storage); null for an array, whose element type is Graph::elementTypes[elementType].
+    const MemberType* memberTypes;
+    std::uint32_t elementType;
+
+    const MemberType& SlotType(const Graph& graph) const {
+        return memberTypes ? memberTypes[next] : graph.elementTypes[elementType];
+    }
 };
 
 struct PendingReference {
@@ -63,25 +74,21 @@ bool IsAllowedPrimitive(std::uint8_t type) { return PrimitiveSize(static_cast<Pr
 
 class Decoder {
 public:
-    explicit Decoder(std::string_view bytes)
-        : in_(bytes), slotBudget_(bytes.size() * SLOTS_PER_BYTE + BASE_SLOTS), objects_(bytes.size() + 64) {
+    Decoder(std::string_view bytes, Graph& graph)
+        : in_(bytes), graph_(graph), slotBudget_(bytes.size() * SLOTS_PER_BYTE + BASE_SLOTS), objects_(bytes.size() + 64) {
+        graph_.Clear();
         // About what a save needs: a map entry takes some 20 bytes, a node and two slots.
         graph_.nodes.reserve(bytes.size() / 8);
         graph_.values.reserve(bytes.size() / 4);
     }
 
-    ReadResult Run() {
+    // The error, or empty.
+    std::string Run() {
         std::int32_t rootId = ReadHeader();
         while (!in_.Failed() && !ended_) Step();
         if (!in_.Failed()) ResolveReferences();
         if (!in_.Failed()) ResolveRoot(rootId);
-        ReadResult result;
-        if (in_.Failed()) {
-            result.error = in_.Error();
-        } else {
-            result.graph = std::move(graph_);
-        }
-        return result;
+        return in_.Error();
     }
 
 private:
@@ -104,33 +111,31 @@ private:
     }
 
     void Step() {
-        if (stack_.empty()) {
-            ReadTopLevelRecord();
-            return;
-        }
-        Frame& frame = stack_.back();
-        const Node& node = graph_.nodes[frame.node];
-        if (frame.next == node.count) {
-            stack_.pop_back();
-            return;
-        }
-        // A class's member types stay put while records are read (only the vector holding the
-        // ClassInfo may move); an array's element type is copied, as its table may grow.
-        MemberType arrayElement;
-        const MemberType* type = &arrayElement;
-        if (node.kind == NodeKind::Object) type = &graph_.classes[node.typeIndex].memberTypes[frame.next];
-        else arrayElement = graph_.elementTypes[node.typeIndex];
-        std::uint32_t valueIndex = node.first + frame.next;
-        if (type->binary == BinaryType::Primitive) {
-            in_.Mark();
-            graph_.values[valueIndex] = ReadPrimitive(type->primitive);
-            ++frame.next;
-            return;
-        }
-        ReadSlotRecord(stack_.size() - 1, *type, valueIndex);
+        if (stack_.empty()) ReadTopLevelRecord();
+        else ReadSlots();
     }
 
-    MemberType SlotType(NodeId node, std::uint32_t slot) const {
+    // Reads the top frame's slots in one go. Stops early when the stream fails or a slot opens
+    // a child (`frame` may then have moved), whose slots come first.
+    void ReadSlots() {
+        Frame& frame = stack_.back();
+        const std::size_t depth = stack_.size();
+        while (frame.next < frame.count) {
+            // An object's primitive members lie inline, without records.
+            if (frame.memberTypes && frame.memberTypes[frame.next].binary == BinaryType::Primitive) {
+                in_.Mark();
+                graph_.values[frame.first + frame.next] = ReadPrimitive(frame.memberTypes[frame.next].primitive);
+                ++frame.next;
+            } else {
+                ReadSlotRecord(frame);
+                if (stack_.size() != depth) return;
+            }
+            if (in_.Failed()) return;
+        }
+        stack_.pop_back();
+    }
+
+    const MemberType& SlotType(NodeId node, std::uint32_t slot) const {
         const Node& n = graph_.nodes[node];
         return n.kind == NodeKind::Object ? graph_.classes[n.typeIndex].memberTypes[slot] : graph_.elementTypes[n.typeIndex];
     }
@@ -183,34 +188,42 @@ private:
         }
     }
 
-    // The slots of a new object or array come next in the stream, so it goes on top.
+    // The slots of a new object or array come next in the stream, so it goes on top; an
+    // array of primitives has read its raw values already.
     void OpenFrame(NodeId node) {
         if (in_.Failed()) return;
         const Node& n = graph_.nodes[node];
-        bool rawValues = n.kind == NodeKind::Array && graph_.ElementType(node).binary == BinaryType::Primitive;
-        if (n.count > 0 && !rawValues) stack_.push_back({node, 0});
+        if (n.count == 0) return;
+        if (n.kind == NodeKind::Object)
+            stack_.push_back({node, 0, n.count, n.first, graph_.classes[n.typeIndex].memberTypes.data(), 0});
+        else if (graph_.elementTypes[n.typeIndex].binary != BinaryType::Primitive)
+            stack_.push_back({node, 0, n.count, n.first, nullptr, n.typeIndex});
     }
 
     void RefuseRecord(RecordType type) {
         in_.Fail("record type " + std::to_string(static_cast<int>(type)) + " is not allowed here");
     }
 
-    // One record filling the slot at `valueIndex` of the frame at `frameIndex`.
-    void ReadSlotRecord(std::size_t frameIndex, const MemberType& expected, std::uint32_t valueIndex) {
+    // One record filling the next slot of the frame on top. Reading a child adds no frame, so
+    // `frame` holds until the child's own frame opens.
+    void ReadSlotRecord(Frame& frame) {
         RecordType type = ReadRecordType();
         if (in_.Failed()) return;
-        NodeId owner = stack_[frameIndex].node;
+        std::uint32_t valueIndex = frame.first + frame.next;
         NodeId child = 0;
         switch (type) {
-            case RecordType::ObjectNull: ++stack_[frameIndex].next; return;
+            case RecordType::ObjectNull: ++frame.next; return;
             case RecordType::ObjectNullMultiple256:
-            case RecordType::ObjectNullMultiple: return ReadNullRun(frameIndex, type);
+            case RecordType::ObjectNullMultiple: return ReadNullRun(frame, type);
             case RecordType::MemberReference: {
                 std::int32_t id = in_.Int32();
                 if (in_.Failed()) return;
                 if (id <= 0) return in_.Fail("a reference to object id " + std::to_string(id));
-                pending_.push_back({valueIndex, id, owner, in_.MarkedOffset()});
-                ++stack_[frameIndex].next;
+                PendingReference ref{valueIndex, id, frame.node, in_.MarkedOffset()};
+                // Most references point back (a string met again); only those ahead wait for the end.
+                if (const NodeId* target = objects_.Find(id)) Resolve(ref, *target);
+                else pending_.push_back(ref);
+                ++frame.next;
                 return;
             }
             case RecordType::BinaryObjectString: child = ReadString(); break;
@@ -223,21 +236,21 @@ private:
             default: return RefuseRecord(type);
         }
         if (in_.Failed()) return;
+        // Looked up after the child: an array's element type table may have grown.
+        const MemberType& expected = frame.SlotType(graph_);
         if (!Fits(expected, child)) return in_.Fail("a record of the wrong type fills a slot of type " + expected.Describe());
         graph_.values[valueIndex] = Value::Reference(child);
-        ++stack_[frameIndex].next;
+        ++frame.next;
         OpenFrame(child);
     }
 
-    void ReadNullRun(std::size_t frameIndex, RecordType type) {
+    void ReadNullRun(Frame& frame, RecordType type) {
         std::int64_t count = type == RecordType::ObjectNullMultiple256 ? in_.Byte() : in_.Int32();
         if (in_.Failed()) return;
-        Frame& frame = stack_[frameIndex];
-        const Node& node = graph_.nodes[frame.node];
-        if (node.kind != NodeKind::Array) return in_.Fail("a run of nulls fills the members of an object");
-        if (count < 1 || count > static_cast<std::int64_t>(node.count - frame.next))
+        if (frame.memberTypes) return in_.Fail("a run of nulls fills the members of an object");
+        if (count < 1 || count > static_cast<std::int64_t>(frame.count - frame.next))
             return in_.Fail("a run of " + std::to_string(count) + " nulls does not fit the " +
-                            std::to_string(node.count - frame.next) + " slots left in its array");
+                            std::to_string(frame.count - frame.next) + " slots left in its array");
         frame.next += static_cast<std::uint32_t>(count);
     }
 
@@ -443,12 +456,17 @@ private:
         for (const PendingReference& ref : pending_) {
             const NodeId* target = objects_.Find(ref.id);
             if (!target) return in_.FailAt(ref.offset, "a reference to object id " + std::to_string(ref.id) + " leads nowhere");
-            MemberType expected = SlotType(ref.owner, ref.valueIndex - graph_.nodes[ref.owner].first);
-            if (!Fits(expected, *target))
-                return in_.FailAt(ref.offset, "object id " + std::to_string(ref.id) + " is not the " + expected.Describe() +
-                                " its reference expects");
-            graph_.values[ref.valueIndex] = Value::Reference(*target);
+            Resolve(ref, *target);
+            if (in_.Failed()) return;
         }
+    }
+
+    void Resolve(const PendingReference& ref, NodeId target) {
+        const MemberType& expected = SlotType(ref.owner, ref.valueIndex - graph_.nodes[ref.owner].first);
+        if (!Fits(expected, target))
+            return in_.FailAt(ref.offset, "object id " + std::to_string(ref.id) + " is not the " + expected.Describe() +
+                              " its reference expects");
+        graph_.values[ref.valueIndex] = Value::Reference(target);
     }
 
     void ResolveRoot(std::int32_t rootId) {
@@ -458,7 +476,7 @@ private:
     }
 
     ByteReader in_;
-    Graph graph_;
+    Graph& graph_;
     std::size_t slotBudget_;
     std::vector<Frame> stack_;
     std::vector<PendingReference> pending_;
@@ -474,6 +492,15 @@ private:
 
 }  // namespace
 
-ReadResult Reader::Read(std::string_view bytes) { return Decoder(bytes).Run(); }
+ReadResult Reader::Read(std::string_view bytes) {
+    ReadResult result;
+    result.error = Read(bytes, result.graph);
+    if (!result.Ok()) result.graph = Graph();
+    return result;
+}
+
+// Compiled as one piece: the decoder's steps are small and run tens of thousands of times
+// for a late game, and calls between them would cost more than the steps.
+[[gnu::flatten]] std::string Reader::Read(std::string_view bytes, Graph& graph) { return Decoder(bytes, graph).Run(); }
 
 }  // namespace engine::nrbf

@@ -22,6 +22,9 @@ struct ReadResult {
 class Reader {
 public:
     static ReadResult Read(std::string_view bytes);
+    // The same into `graph`, replacing what it held and reusing its storage; the error, or
+    // empty. A refused stream leaves the graph in no useful state.
+    static std::string Read(std::string_view bytes, Graph& graph);
 };
 
 }  // namespace engine::nrbf

@@ -1,6 +1,7 @@
 #include "engine/nrbf/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace engine::nrbf {
 
@@ -8,6 +9,17 @@ bool IsValidUtf8(std::string_view text) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
+        // Runs of ASCII, most of a save's text, go a word at a time. Fewer than eight bytes
+        // left are checked as the text's last word, overlapping bytes already found valid.
+        if (text.size() >= 8) {
+            const std::uint8_t* at = end - p >= 8 ? p : end - 8;
+            std::uint64_t word;
+            std::memcpy(&word, at, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                p = at + 8;
+                continue;
+            }
+        }
         std::uint8_t lead = *p;
         if (lead < 0x80) {
             ++p;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
 #include "engine/nrbf/ByteWriter.h"
 #include "engine/nrbf/RecordType.h"
 
@@ -15,12 +15,13 @@ namespace engine::nrbf {
 namespace {
 
 // The ids of strings already written, by content. Open addressing over a power-of-two table
-// of small slots: a save has thousands of strings, and a node allocation or a cache miss for
-// each would cost more than the rest of the write.
+// of small slots, at most three quarters full: a save has thousands of strings, and a node
+// allocation or a cache miss for each would cost more than the rest of the write.
 class StringIds {
 public:
+    // Room for `expected` texts before the table first grows.
     StringIds(const Graph& graph, std::size_t expected)
-        : graph_(graph), slots_(std::bit_ceil(std::max<std::size_t>(16, 2 * expected))) {}
+        : graph_(graph), slots_(std::bit_ceil(std::max<std::size_t>(16, expected + expected / 3 + 1))) {}
 
     // The id the text of string node `node` was written under, or 0 after remembering `id`
     // for it.
@@ -30,7 +31,7 @@ public:
         Slot* slot = SlotFor(text, hash);
         if (slot->id != 0) return slot->id;
         *slot = {static_cast<std::uint32_t>(hash >> 32), id, node};
-        if (2 * ++used_ > slots_.size()) Grow();
+        if (4 * ++used_ > 3 * slots_.size()) Grow();
         return 0;
     }
 
@@ -41,24 +42,7 @@ private:
         NodeId node = 0;
     };
 
-    // Word at a time, then a full avalanche: ids often differ only in their last digits.
-    static std::uint64_t Hash(std::string_view text) {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
-        std::size_t i = 0;
-        for (; i + 8 <= text.size(); i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + i, 8);
-            h = std::rotl(h ^ word, 29) * 0xFF51AFD7ED558CCDull;
-        }
-        for (int shift = 0; i < text.size(); ++i, shift += 8)
-            h ^= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << shift;
-        h ^= h >> 33;
-        h *= 0xFF51AFD7ED558CCDull;
-        h ^= h >> 33;
-        h *= 0xC4CEB9FE1A85EC53ull;
-        h ^= h >> 33;
-        return h;
-    }
+    static std::uint64_t Hash(std::string_view text) { return OrderedMapHash<std::string>{}(text); }
 
     Slot* SlotFor(std::string_view text, std::uint64_t hash) {
         std::size_t mask = slots_.size() - 1;
@@ -85,16 +69,14 @@ class Encoder {
 public:
     explicit Encoder(const Graph& graph)
         : graph_(graph), ids_(graph.nodes.size(), 0), inlined_(graph.nodes.size(), false),
-          classIds_(graph.classes.size(), 0), strings_(graph, graph.nodes.size() / 2),
+          // About one node in four is a text of its own in a save (keys are shared, and pairs
+          // and arrays are nodes too); the table grows past that.
+          classIds_(graph.classes.size(), 0), strings_(graph, graph.nodes.size() / 4),
           out_(graph.values.size() * 6 + graph.nodes.size() * 8 + 1024) {}
 
     std::string Run() {
         std::int32_t rootId = Schedule(graph_.root);
-        Record(RecordType::SerializedStreamHeader);
-        Int32(rootId);
-        Int32(-1);
-        Int32(1);
-        Int32(0);
+        Record(RecordType::SerializedStreamHeader, rootId, -1, 1, 0);
         while (!queue_.empty()) {
             NodeId node = queue_.front();
             queue_.pop_front();
@@ -105,18 +87,21 @@ public:
     }
 
 private:
+    // An object or array whose slots are being written.
     struct Frame {
-        NodeId node;
-        std::uint32_t next;
+        std::uint32_t next;   // the slot to write next
+        std::uint32_t count;
+        std::uint32_t first;  // of its slots in Graph::values
+        const MemberType* memberTypes;  // an object's; null for an array
     };
 
-    void Record(RecordType type) { out_.Byte(static_cast<std::uint8_t>(type)); }
     void Byte(std::uint8_t b) { out_.Byte(b); }
     void Raw(std::uint64_t bits, int size) { out_.Raw(bits, size); }
     void Int32(std::int32_t v) { out_.Int32(v); }
-    void RecordWithId(RecordType type, std::int32_t id) {
-        out_.Byte(static_cast<std::uint8_t>(type));
-        out_.Int32(id);
+    // A record of a type and 32-bit fields: an id, a count, another id...
+    template <class... Int32s>
+    void Record(RecordType type, Int32s... fields) {
+        out_.ByteAndInt32s(static_cast<std::uint8_t>(type), static_cast<std::int32_t>(fields)...);
     }
     void String(std::string_view text) { out_.String(text); }
 
@@ -134,7 +119,7 @@ private:
     void WriteTopLevel(NodeId node) {
         const Node& n = graph_.nodes[node];
         if (n.kind == NodeKind::String) {
-            RecordWithId(RecordType::BinaryObjectString, ids_[node]);
+            Record(RecordType::BinaryObjectString, ids_[node]);
             String(n.text);
             return;
         }
@@ -156,22 +141,21 @@ private:
                 return;
             }
         }
-        stack_.push_back({node, 0});
+        const MemberType* memberTypes = n.kind == NodeKind::Object ? graph_.classes[n.typeIndex].memberTypes.data() : nullptr;
+        stack_.push_back({0, n.count, n.first, memberTypes});
     }
 
     void WriteClassRecord(std::uint32_t classIndex, std::int32_t id) {
         const ClassInfo& info = graph_.classes[classIndex];
         if (classIds_[classIndex] != 0) {
-            RecordWithId(RecordType::ClassWithId, id);
-            Int32(classIds_[classIndex]);
+            Record(RecordType::ClassWithId, id, classIds_[classIndex]);
             return;
         }
         std::int32_t libraryId = info.library.empty() ? 0 : LibraryId(info.library);
         for (const MemberType& type : info.memberTypes)
             if (type.binary == BinaryType::Class) LibraryId(type.library);
         classIds_[classIndex] = id;
-        Record(info.library.empty() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
-        Int32(id);
+        Record(info.library.empty() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes, id);
         String(info.name);
         Int32(static_cast<std::int32_t>(info.memberNames.size()));
         for (std::string_view name : info.memberNames) String(name);
@@ -182,15 +166,13 @@ private:
 
     void WriteArrayRecord(const Node& n, const MemberType& element, std::int32_t id) {
         if (element.binary == BinaryType::String || element.binary == BinaryType::Primitive) {
-            Record(element.binary == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySinglePrimitive);
-            Int32(id);
-            Int32(static_cast<std::int32_t>(n.count));
+            Record(element.binary == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySinglePrimitive,
+                   id, n.count);
             if (element.binary == BinaryType::Primitive) Byte(static_cast<std::uint8_t>(element.primitive));
             return;
         }
         if (element.binary == BinaryType::Class) LibraryId(element.library);
-        Record(RecordType::BinaryArray);
-        Int32(id);
+        Record(RecordType::BinaryArray, id);
         Byte(static_cast<std::uint8_t>(BinaryArrayType::Single));
         Int32(1);
         Int32(static_cast<std::int32_t>(n.count));
@@ -215,8 +197,7 @@ private:
         auto [it, added] = libraries_.try_emplace(library, 0);
         if (added) {
             it->second = NextId();
-            Record(RecordType::BinaryLibrary);
-            Int32(it->second);
+            Record(RecordType::BinaryLibrary, it->second);
             String(library);
         }
         return it->second;
@@ -224,27 +205,27 @@ private:
 
     // Writes the slots of the open objects and arrays, structures inline, until the stack is empty.
     void Drain() {
-        while (!stack_.empty()) {
-            Frame& frame = stack_.back();
-            const Node& n = graph_.nodes[frame.node];
-            if (frame.next == n.count) {
-                stack_.pop_back();
-                continue;
-            }
-            std::uint32_t slot = frame.next;
-            const Value& value = graph_.values[n.first + slot];
-            bool primitiveSlot = n.kind == NodeKind::Object &&
-                                 graph_.classes[n.typeIndex].memberTypes[slot].binary == BinaryType::Primitive;
-            if (primitiveSlot) {
-                Raw(value.bits, PrimitiveSize(graph_.classes[n.typeIndex].memberTypes[slot].primitive));
-                ++frame.next;
+        while (!stack_.empty())
+            if (WriteSlots(stack_.back())) stack_.pop_back();
+    }
+
+    // Writes the frame's remaining slots in one go. False when one opened a structure, whose
+    // frame is now on top (and `frame` may have moved): its slots come first.
+    bool WriteSlots(Frame& frame) {
+        while (frame.next < frame.count) {
+            std::uint32_t slot = frame.next++;
+            const Value& value = graph_.values[frame.first + slot];
+            const MemberType* type = frame.memberTypes ? &frame.memberTypes[slot] : nullptr;
+            if (type && type->binary == BinaryType::Primitive) {
+                Raw(value.bits, PrimitiveSize(type->primitive));
             } else if (value.IsNull()) {
-                frame.next += n.kind == NodeKind::Array ? WriteNullRun(frame.node, slot) : WriteNull();
-            } else {
-                ++frame.next;
-                WriteReference(value.Node());  // may push a structure's frame
+                if (type) WriteNull();
+                else frame.next += WriteNullRun(graph_.values.data() + frame.first, slot, frame.count) - 1;
+            } else if (WriteReference(value.Node())) {
+                return false;
             }
         }
+        return true;
     }
 
     std::uint32_t WriteNull() {
@@ -252,29 +233,31 @@ private:
         return 1;
     }
 
-    std::uint32_t WriteNullRun(NodeId array, std::uint32_t from) {
-        std::span<const Value> slots = graph_.Slots(array);
+    // The run of null slots from `from` on, of the `count` an array has; its length.
+    std::uint32_t WriteNullRun(const Value* slots, std::uint32_t from, std::uint32_t count) {
         std::uint32_t run = 1;
-        while (from + run < slots.size() && slots[from + run].IsNull()) ++run;
+        while (from + run < count && slots[from + run].IsNull()) ++run;
         if (run == 1) return WriteNull();
         if (run < 256) {
             Record(RecordType::ObjectNullMultiple256);
             Byte(static_cast<std::uint8_t>(run));
         } else {
-            Record(RecordType::ObjectNullMultiple);
-            Int32(static_cast<std::int32_t>(run));
+            Record(RecordType::ObjectNullMultiple, run);
         }
         return run;
     }
 
-    void WriteReference(NodeId target) {
+    // True when the target is a structure, opened inline.
+    bool WriteReference(NodeId target) {
+        // A node written or scheduled before, most often a string met again: its id is all.
+        if (ids_[target] != 0) {
+            Reference(ids_[target]);
+            return false;
+        }
         const Node& n = graph_.nodes[target];
         if (n.kind == NodeKind::String) {
-            if (std::int32_t written = strings_.FindOrAdd(target, lastId_ + 1)) return Reference(written);
-            std::int32_t id = NextId();
-            RecordWithId(RecordType::BinaryObjectString, id);
-            String(n.text);
-            return;
+            WriteString(target, n.text);
+            return false;
         }
         bool structure = n.kind == NodeKind::Object && graph_.classes[n.typeIndex].valueType;
         if (structure && !inlined_[target]) {
@@ -282,17 +265,30 @@ private:
             // graph does that) is also written once at the top level and referred to there.
             inlined_[target] = true;
             OpenNode(target, -NextId());
-            return;
+            return true;
         }
         Reference(Schedule(target));
+        return false;
     }
 
     void Reference(std::int32_t id) {
-        RecordWithId(RecordType::MemberReference, id);
+        Record(RecordType::MemberReference, id);
+    }
+
+    // A string is written once, where it is first met, and referred to by id after: the same
+    // node by its own id (see WriteReference), an equal text through the table.
+    void WriteString(NodeId node, std::string_view text) {
+        if (std::int32_t written = strings_.FindOrAdd(node, lastId_ + 1)) {
+            ids_[node] = written;
+            return Reference(written);
+        }
+        ids_[node] = NextId();
+        Record(RecordType::BinaryObjectString, ids_[node]);
+        String(text);
     }
 
     const Graph& graph_;
-    std::vector<std::int32_t> ids_;  // of objects at the top level
+    std::vector<std::int32_t> ids_;  // of objects at the top level, and of strings written
     std::vector<bool> inlined_;
     std::vector<std::int32_t> classIds_;
     std::deque<NodeId> queue_;
@@ -305,6 +301,8 @@ private:
 
 }  // namespace
 
-std::string Writer::Write(const Graph& graph) { return Encoder(graph).Run(); }
+// Compiled as one piece: the encoder's steps are small and run tens of thousands of times
+// for a late game, and calls between them would cost more than the steps.
+[[gnu::flatten]] std::string Writer::Write(const Graph& graph) { return Encoder(graph).Run(); }
 
 }  // namespace engine::nrbf

@@ -25,14 +25,14 @@ bool IsClassType(BinaryType b) { return b == BinaryType::SystemClass || b == Bin
 
 // Whether a member declared as `actual` holds what `expected` declares: the same kind, and
 // for classes the same type name once library names and versions are set aside.
-bool SameDeclaredType(const MemberType& actual, const MemberType& expected) {
-    if (IsClassType(expected.binary))
-        return IsClassType(actual.binary) && WithoutAssemblies(actual.className) == WithoutAssemblies(expected.className);
-    return actual.binary == expected.binary && actual.primitive == expected.primitive;
+bool IsTypeName(std::string_view written, std::string_view expected) {
+    // Most files name the very libraries the game does: equal texts need no stripping.
+    return written == expected || WithoutAssemblies(written) == WithoutAssemblies(expected);
 }
 
-bool IsTypeName(std::string_view written, std::string_view expected) {
-    return WithoutAssemblies(written) == WithoutAssemblies(expected);
+bool SameDeclaredType(const MemberType& actual, const MemberType& expected) {
+    if (IsClassType(expected.binary)) return IsClassType(actual.binary) && IsTypeName(actual.className, expected.className);
+    return actual.binary == expected.binary && actual.primitive == expected.primitive;
 }
 
 // A member of one object: its declared type and value.
@@ -161,10 +161,16 @@ private:
         return true;
     }
 
-    bool Text(const Value& v, std::string& out, const std::string& path) {
+    bool Text(const Value& v, std::string_view& out, const std::string& path) {
         if (v.IsNull()) return Fail(path, "a null element");
         if (!v.IsReference() || graph_.nodes[v.Node()].kind != NodeKind::String) return Fail(path, "not a string");
         out = graph_.nodes[v.Node()].text;
+        return true;
+    }
+    bool Text(const Value& v, std::string& out, const std::string& path) {
+        std::string_view text;
+        if (!Text(v, text, path)) return false;
+        out = text;
         return true;
     }
 
@@ -246,41 +252,49 @@ private:
             !IsTypeName(graph_.ElementType(array).className, SaveTypeNames::STRING_BOOL_PAIR))
             return Fail(path, "KeyValuePairs is not an array of string and bool pairs");
         history.reserve(graph_.nodes[array].count);
-        for (const Value& element : graph_.Slots(pairs.value->Node())) {
-            std::string key;
+        for (const Value& element : graph_.Slots(array)) {
+            std::string_view key;
             bool value = false;
             if (!ReadPair(element, key, value, path)) return false;
-            if (!history.TryAdd(key, value)) return Fail(path, "the key \"" + key + "\" twice");
+            if (!history.TryAdd(key, value)) return Fail(path, "the key \"" + std::string(key) + "\" twice");
         }
         return true;
     }
 
-    bool ReadPair(const Value& element, std::string& key, bool& value, const std::string& path) {
+    bool ReadPair(const Value& element, std::string_view& key, bool& value, const std::string& path) {
         if (!IsObject(element)) return Fail(path, "a null pair");
         NodeId pair = element.Node();
-        if (!PairClass(graph_.nodes[pair].typeIndex)) return Fail(path, "a pair of the wrong class");
-        Member k = Find(pair, "key");
-        Member b = Find(pair, "value");
-        if (!k || !b || k.type->binary != BinaryType::String ||
-            *b.type != MemberType::Primitive(PrimitiveType::Boolean))
-            return Fail(path, "a pair without a string key and a Boolean value");
-        if (k.value->IsNull()) return Fail(path, "a null key");
-        if (!Text(*k.value, key, path)) return false;
-        value = b.value->AsBoolean();
+        if (!KnowPairClass(graph_.nodes[pair].typeIndex, path)) return false;
+        std::span<const Value> members = graph_.Slots(pair);
+        const Value& k = members[pairKey_];
+        if (k.IsNull()) return Fail(path, "a null key");
+        if (!Text(k, key, path)) return false;
+        value = members[pairValue_].AsBoolean();
         return true;
     }
 
-    // Pairs share a handful of class records; each is checked once.
-    bool PairClass(std::uint32_t classIndex) {
+    // Pairs share a handful of class records: each is checked once, and where it keeps the
+    // key and the value remembered.
+    bool KnowPairClass(std::uint32_t classIndex, const std::string& path) {
         if (classIndex == pairClass_) return true;
-        if (!IsTypeName(graph_.classes[classIndex].name, SaveTypeNames::STRING_BOOL_PAIR)) return false;
+        const ClassInfo& info = graph_.classes[classIndex];
+        if (!IsTypeName(info.name, SaveTypeNames::STRING_BOOL_PAIR)) return Fail(path, "a pair of the wrong class");
+        int key = info.MemberIndex("key");
+        int value = info.MemberIndex("value");
+        if (key < 0 || value < 0 || info.memberTypes[static_cast<std::size_t>(key)].binary != BinaryType::String ||
+            info.memberTypes[static_cast<std::size_t>(value)] != MemberType::Primitive(PrimitiveType::Boolean))
+            return Fail(path, "a pair without a string key and a Boolean value");
         pairClass_ = classIndex;
+        pairKey_ = static_cast<std::size_t>(key);
+        pairValue_ = static_cast<std::size_t>(value);
         return true;
     }
 
     const Graph& graph_;
     std::string error_;
     std::uint32_t pairClass_ = UINT32_MAX;
+    std::size_t pairKey_ = 0;
+    std::size_t pairValue_ = 0;
 };
 
 }  // namespace

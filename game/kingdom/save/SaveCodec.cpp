@@ -4,12 +4,27 @@
 #include "engine/nrbf/Writer.h"
 #include "game/kingdom/save/UserDataToGraph.h"
 
+namespace {
+
+// The object graph between a record and its bytes, a few hundred kilobytes for a late game.
+// Each thread keeps one from call to call: its tables are reused instead of being handed back
+// to the system after every save and faulted in again on the next.
+engine::nrbf::Graph& ReusedGraph() {
+    thread_local engine::nrbf::Graph graph;
+    return graph;
+}
+
+}  // namespace
+
 std::string SaveCodec::Encode(const UserData& data) {
-    return engine::nrbf::Writer::Write(UserDataToGraph::Build(data));
+    engine::nrbf::Graph& graph = ReusedGraph();
+    UserDataToGraph::Build(data, graph);
+    return engine::nrbf::Writer::Write(graph);
 }
 
 UserDataReadResult SaveCodec::Decode(std::string_view bytes) {
-    engine::nrbf::ReadResult read = engine::nrbf::Reader::Read(bytes);
-    if (!read.Ok()) return {std::nullopt, "not a readable object stream (" + read.error + ")"};
-    return GraphToUserData::Read(read.graph);
+    engine::nrbf::Graph& graph = ReusedGraph();
+    std::string error = engine::nrbf::Reader::Read(bytes, graph);
+    if (!error.empty()) return {std::nullopt, "not a readable object stream (" + error + ")"};
+    return GraphToUserData::Read(graph);
 }

@@ -83,7 +83,8 @@ const std::vector<ClassInfo>& Schema() {
 
 class Builder {
 public:
-    explicit Builder(const UserData& data) {
+    Builder(const UserData& data, Graph& graph) : graph_(graph) {
+        graph_.Clear();
         graph_.classes = Schema();
         std::size_t entries = 0;
         if (data.kingdomStat) {
@@ -96,8 +97,6 @@ public:
         graph_.root = AddRecord(data, USER_DATA);
     }
 
-    Graph Take() { return std::move(graph_); }
-
 private:
     template <class Record>
     NodeId AddRecord(const Record& record, SchemaClass schemaClass) {
@@ -108,13 +107,6 @@ private:
             Value value = ValueOf(field);
             graph_.values[slot++] = value;
         });
-        return node;
-    }
-
-    NodeId AddFilledObject(SchemaClass schemaClass, std::initializer_list<Value> members) {
-        NodeId node = graph_.AddObject(schemaClass);
-        std::uint32_t slot = graph_.nodes[node].first;
-        for (const Value& v : members) graph_.values[slot++] = v;
         return node;
     }
 
@@ -136,7 +128,7 @@ private:
     Value ValueOf(const std::optional<std::vector<std::string>>& list) {
         if (!list) return Value::Null();
         NodeId items = AddStringArray(list->begin(), list->end(), list->size());
-        return Value::Reference(AddFilledObject(LIST_OF_STRING, {Value::Reference(items), Count(list->size()), Count(list->size())}));
+        return Value::Reference(graph_.AddObject(LIST_OF_STRING, {Value::Reference(items), Count(list->size()), Count(list->size())}));
     }
 
     Value ValueOf(const std::optional<std::vector<std::int32_t>>& list) {
@@ -145,14 +137,14 @@ private:
         NodeId items = graph_.AddArray(MemberType::Primitive(PrimitiveType::Int32), length);
         std::uint32_t slot = graph_.nodes[items].first;
         for (std::int32_t v : *list) graph_.values[slot++] = Value::Int32(v);
-        return Value::Reference(AddFilledObject(LIST_OF_INT32, {Value::Reference(items), Count(length), Count(length)}));
+        return Value::Reference(graph_.AddObject(LIST_OF_INT32, {Value::Reference(items), Count(length), Count(length)}));
     }
 
     // The queue is laid out unwrapped, its ring exactly full: head 0, tail back at 0.
     Value ValueOf(const std::optional<std::deque<std::string>>& queue) {
         if (!queue) return Value::Null();
         NodeId ring = AddStringArray(queue->begin(), queue->end(), queue->size());
-        return Value::Reference(AddFilledObject(
+        return Value::Reference(graph_.AddObject(
             QUEUE_OF_STRING, {Value::Reference(ring), Value::Int32(0), Value::Int32(0), Count(queue->size()), Count(queue->size())}));
     }
 
@@ -160,17 +152,31 @@ private:
         if (!map) return Value::Null();
         if (!comparer_) comparer_ = graph_.AddObject(COMPARER);
         if (map->empty())
-            return Value::Reference(AddFilledObject(EMPTY_MAP, {Value::Int32(0), Value::Reference(*comparer_), Value::Int32(0)}));
+            return Value::Reference(graph_.AddObject(EMPTY_MAP, {Value::Int32(0), Value::Reference(*comparer_), Value::Int32(0)}));
         auto length = static_cast<std::uint32_t>(map->size());
         NodeId pairs = graph_.AddArray(MemberType::SystemClass(SaveTypeNames::STRING_BOOL_PAIR), length);
-        std::uint32_t slot = graph_.nodes[pairs].first;
+        const std::uint32_t slots = graph_.nodes[pairs].first;  // a position, which stays as the table grows
+        std::uint32_t index = 0;
         for (const auto& [key, value] : *map) {
-            NodeId keyNode = graph_.AddString(key);
-            Value pair = Value::Reference(AddFilledObject(PAIR, {Value::Reference(keyNode), Value::Boolean(value)}));
-            graph_.values[slot++] = pair;
+            NodeId keyNode = KeyNode(index, key);
+            Value pair = Value::Reference(graph_.AddObject(PAIR, {Value::Reference(keyNode), Value::Boolean(value)}));
+            graph_.values[slots + index++] = pair;
         }
-        return Value::Reference(AddFilledObject(MAP_WITH_PAIRS, {Count(length), Value::Reference(*comparer_),
+        previousPairs_ = pairs;
+        return Value::Reference(graph_.AddObject(MAP_WITH_PAIRS, {Count(length), Value::Reference(*comparer_),
                                                                  Value::Int32(BucketCount(length)), Value::Reference(pairs)}));
+    }
+
+    // The game adds each event id to the three history maps together, so their keys mostly
+    // line up: a key equal to the one at the same place in the previous map shares its string
+    // node, which the writer then refers to by id without looking its text up.
+    NodeId KeyNode(std::uint32_t index, const std::string& key) {
+        if (previousPairs_ && index < graph_.nodes[*previousPairs_].count) {
+            NodeId pair = graph_.Slots(*previousPairs_)[index].Node();
+            NodeId previous = graph_.Slots(pair)[0].Node();
+            if (graph_.nodes[previous].text == key) return previous;
+        }
+        return graph_.AddString(key);
     }
 
     template <class Iterator>
@@ -184,10 +190,19 @@ private:
         return array;
     }
 
-    Graph graph_;
+    Graph& graph_;
     std::optional<NodeId> comparer_;
+    std::optional<NodeId> previousPairs_;  // of the map made last
 };
 
 }  // namespace
 
-Graph UserDataToGraph::Build(const UserData& data) { return Builder(data).Take(); }
+Graph UserDataToGraph::Build(const UserData& data) {
+    Graph graph;
+    Build(data, graph);
+    return graph;
+}
+
+// Compiled as one piece: a late game adds thousands of small nodes, and calls to add each
+// would cost more than the adding.
+[[gnu::flatten]] void UserDataToGraph::Build(const UserData& data, Graph& graph) { Builder(data, graph); }

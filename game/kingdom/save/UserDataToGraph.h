@@ -8,4 +8,6 @@ class UserDataToGraph {
 public:
     // The graph views the strings of `data`, which must outlive it.
     static engine::nrbf::Graph Build(const UserData& data);
+    // The same into `graph`, replacing what it held and reusing its storage.
+    static void Build(const UserData& data, engine::nrbf::Graph& graph);
 };
