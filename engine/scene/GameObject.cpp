@@ -186,7 +186,6 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const Compon
     c->gameObject_ = this;
     c->type_ = type;
     components_.push_back(c);
-    World::Get().Track(*c);
     if (activeInHierarchy_) World::Get().WakeComponent(*c);
     return c;
 }

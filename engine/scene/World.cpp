@@ -109,6 +109,7 @@ void World::Deactivate(GameObject& object) {
             if (c->routineCount_ > 0) RoutineScheduler::StopAll(*c);
             if (c->enableDelivered_) {
                 c->enableDelivered_ = false;
+                Untrack(*c);
                 c->OnDisable();
             }
         }
@@ -123,6 +124,7 @@ void World::Deliver(Component& c) {
     }
     if (c.enabled_ && !c.enableDelivered_ && c.gameObject_->activeInHierarchy_) {
         c.enableDelivered_ = true;
+        Track(c);
         c.OnEnable();
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
@@ -139,12 +141,15 @@ void World::EnableChanged(Component& c) {
         Deliver(c);
     } else if (c.enableDelivered_) {
         c.enableDelivered_ = false;
+        Untrack(c);
         c.OnDisable();
     }
 }
 
+// Only components that are enabled on active objects, and that may have an Update, are in the
+// list: a scene keeps many hidden objects, and a sweep over them would cost every frame.
 void World::Track(Component& c) {
-    if (c.isTransform_ || c.updateIndex_ >= 0) return;
+    if (c.isTransform_ || c.updateIndex_ >= 0 || !c.wantsUpdate_) return;
     c.updateIndex_ = static_cast<int>(updateList_.size());
     updateList_.push_back(&c);
 }
@@ -153,6 +158,7 @@ void World::Untrack(Component& c) {
     if (c.updateIndex_ < 0) return;
     updateList_[c.updateIndex_] = nullptr;
     c.updateIndex_ = -1;
+    ++holes_;
 }
 
 // Destroyed but not yet gone: such components start no more.
@@ -192,6 +198,8 @@ void World::RunUpdates() {
 }
 
 void World::Compact() {
+    if (holes_ == 0) return;
+    holes_ = 0;
     std::size_t kept = 0;
     for (Component* c : updateList_) {
         if (!c) continue;
@@ -263,6 +271,7 @@ void World::DestroyNow(Component& c) {
     if (c.routineCount_ > 0) RoutineScheduler::StopAll(c);
     if (c.enableDelivered_) {
         c.enableDelivered_ = false;
+        Untrack(c);
         c.OnDisable();
     }
     if (self && c.awoken_) {

@@ -67,6 +67,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> kept_;
     std::vector<Component*> updateList_;  // may hold nulls between compactions
+    std::size_t holes_ = 0;               // the nulls in it
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;
     bool updating_ = false;
