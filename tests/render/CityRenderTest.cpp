@@ -93,14 +93,6 @@ protected:
                 if (Difference(a.PixelAt(x, y), b.PixelAt(x, y)) > 0.3f) ++changed;
         return changed;
     }
-
-    static float MeanBrightness(const OffscreenTarget& t, const SDL_Rect& r) {
-        float sum = 0;
-        int n = 0;
-        for (int y = r.y; y < r.y + r.h; y += 3)
-            for (int x = r.x; x < r.x + r.w; x += 3, ++n) sum += Brightness(t.PixelAt(x, y));
-        return n ? sum / static_cast<float>(n) : 0;
-    }
 };
 
 TEST_F(CityRender, EachSizeOfTheKingdomShowsALargerCityAndNightDarkensIt) {

@@ -32,6 +32,14 @@ int CountPixels(const OffscreenTarget& target, const SDL_Rect& region, const std
     return count;
 }
 
+float MeanBrightness(const OffscreenTarget& target, const SDL_Rect& region) {
+    float sum = 0;
+    int n = 0;
+    for (int y = region.y; y < region.y + region.h; y += 3)
+        for (int x = region.x; x < region.x + region.w; x += 3, ++n) sum += Brightness(target.PixelAt(x, y));
+    return n ? sum / static_cast<float>(n) : 0;
+}
+
 SDL_Rect RectOnTarget(const OffscreenTarget& target, const GameObject& object) {
     const RectTransform* rect = object.rectTransform();
     const Rect local = rect->rect();

@@ -24,6 +24,8 @@ SDL_Point WorldOnTarget(const engine::OffscreenTarget& target, engine::Vector3 w
 // How many pixels of `region` (target pixels) satisfy `test`.
 int CountPixels(const engine::OffscreenTarget& target, const SDL_Rect& region,
                 const std::function<bool(const engine::Color&)>& test);
+// The mean brightness of `region`, from every third pixel each way.
+float MeanBrightness(const engine::OffscreenTarget& target, const SDL_Rect& region);
 // The target rectangle an interface object's rect covers.
 SDL_Rect RectOnTarget(const engine::OffscreenTarget& target, const engine::GameObject& object);
 
