@@ -85,6 +85,7 @@ void BM_GameFrame(benchmark::State& state) {
     }
     state.counters["rasterisations"] = target.frameRenderer().sprites().rasterisations();
     state.counters["text renders"] = target.frameRenderer().texts().renders();
+    state.counters["preparations"] = target.frameRenderer().prepared().preparations();
 }
 // Long enough to take in a whole day: a day's frames, its night's and its popups'.
 BENCHMARK(BM_GameFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(8);

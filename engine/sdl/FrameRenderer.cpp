@@ -77,6 +77,7 @@ void FrameRenderer::Draw(const std::vector<DrawItem>& items, const Letterbox& bo
     SDL_RenderSetClipRect(renderer_, nullptr);
     sprites_.EndFrame();
     texts_.EndFrame();
+    prepared_.EndFrame();
 }
 
 void FrameRenderer::WithinMasks(const DrawItem& item, const TargetQuad& quad, const TargetMapping& map,
@@ -216,13 +217,17 @@ void FrameRenderer::DrawQuad(const Raster& picture, const SDL_Rect* source, cons
         const int w = source ? source->w : picture.width, h = source ? source->h : picture.height;
         const bool exact = std::abs(target.w - w) <= 1 && std::abs(target.h - h) <= 1;
         if (exact) target = {Round(quad.centre.x - static_cast<float>(w) / 2), Round(quad.centre.y - static_cast<float>(h) / 2), w, h};
-        // Untinted, the encoded copy goes straight onto the software target; tinting would undo
-        // its encoding, so tinted pictures go through the renderer.
-        if (exact && softwareTarget_ && picture.surface && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {
-            SDL_RenderFlush(renderer_);  // what was queued goes first
-            SDL_SetClipRect(softwareTarget_, &clip_);
-            SDL_BlitSurface(picture.surface, source, softwareTarget_, &target);
-            return;
+        // In software a picture shown at its size goes straight onto the target as an encoded
+        // copy: its own untinted, else one prepared in its colour.
+        if (exact && softwareTarget_ && picture.surface) {
+            const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+            SDL_Surface* encoded = plain ? picture.surface : prepared_.Get(picture, source, c);
+            if (encoded) {
+                SDL_RenderFlush(renderer_);  // what was queued goes first
+                SDL_SetClipRect(softwareTarget_, &clip_);
+                SDL_BlitSurface(encoded, plain ? source : nullptr, softwareTarget_, &target);
+                return;
+            }
         }
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);

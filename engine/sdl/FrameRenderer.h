@@ -12,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/PreparedRasters.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/TargetMapping.h"
 #include "engine/sdl/TextTextures.h"
@@ -32,6 +33,7 @@ public:
 
     const SpriteTextures& sprites() const { return sprites_; }
     const TextTextures& texts() const { return texts_; }
+    const PreparedRasters& prepared() const { return prepared_; }
 
 private:
     void DrawSprite(const DrawItem& item, const TargetMapping& map);
@@ -54,6 +56,7 @@ private:
     FontLibrary fonts_;
     SpriteTextures sprites_;
     TextTextures texts_;
+    PreparedRasters prepared_;
 };
 
 }  // namespace engine

@@ -11,18 +11,31 @@ namespace {
 
 std::size_t BytesOf(const Raster& r) { return static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4; }
 
+// A streaming texture with the pixels: in software, locking it reads them in place.
+SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface* pixels) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+std::uint64_t lastId = 0;
+
 }  // namespace
 
 Raster Raster::Upload(SDL_Renderer* renderer, SDL_Surface* pixels, bool keepSurface) {
     Raster raster;
     raster.width = pixels->w;
     raster.height = pixels->h;
-    raster.texture = SDL_CreateTextureFromSurface(renderer, pixels);
+    raster.texture = keepSurface ? ReadableTexture(renderer, pixels) : SDL_CreateTextureFromSurface(renderer, pixels);
     if (!raster.texture) {
         Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
         SDL_FreeSurface(pixels);
         return {};
     }
+    raster.id = ++lastId;
     SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(raster.texture, SDL_ScaleModeLinear);
     if (keepSurface) {

@@ -19,10 +19,12 @@ namespace engine {
 struct Raster {
     SDL_Texture* texture = nullptr;  // null: nothing to show
     // For a software target: the same pixels run-length encoded, which copies several times
-    // faster where a picture is clear or opaque (most of most pictures).
+    // faster where a picture is clear or opaque (most of most pictures). The texture is then a
+    // streaming one, whose pixels can be read back (see PreparedRasters).
     SDL_Surface* surface = nullptr;
     int width = 0, height = 0;
     float pixelsPerUnit = 1;  // the scale it was drawn at, where that matters
+    std::uint64_t id = 0;     // unique among uploaded rasters: what is made from it is kept by it
 
     // A raster of `pixels` (32-bit ARGB), which it takes over; without a texture (an error
     // line says why) when the renderer refuses it.
