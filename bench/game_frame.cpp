@@ -1,8 +1,8 @@
 // One frame of the game screen as the window shows it at 60 fps, while the autoplay bot plays
 // through questions, answers, notices, coins, popups, day and night in a city of 600 people:
-// the frame's update (input, components, routines, tweens) alone, and with its drawing by the
-// SDL backend's software renderer, offscreen, at the window's default 540 x 960 and at the
-// 1080 x 1920 of a screenshot. The goal is at most 2 ms of CPU per frame.
+// the frame's update (input, components, routines, tweens) alone, with the list of what to
+// draw, and with its drawing by the SDL backend's software renderer, offscreen, at the
+// window's default 540 x 960 and at the 1080 x 1920 of a screenshot. The goal is at most 2 ms of CPU per frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -73,6 +73,18 @@ void BM_GameFrameUpdate(benchmark::State& state) {
         if (!game.Step()) state.SkipWithError("the bot stopped playing");
 }
 BENCHMARK(BM_GameFrameUpdate)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// What the CPU does for a frame when a graphics card draws it: the update and the list of
+// what to draw, in order, with its texts laid out.
+void BM_GameFrameUpdateAndDrawList(benchmark::State& state) {
+    Playing game(540);
+    if (!game.ready()) return state.SkipWithError("no scratch folder for the save");
+    for (auto _ : state) {
+        if (!game.Step()) state.SkipWithError("the bot stopped playing");
+        benchmark::DoNotOptimize(engine::DrawList::Build());
+    }
+}
+BENCHMARK(BM_GameFrameUpdateAndDrawList)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_GameFrame(benchmark::State& state) {
     Playing game(static_cast<int>(state.range(0)));
