@@ -27,6 +27,8 @@ public:
     // `softwareTarget`: the surface a software renderer draws on, which plain copies then reach
     // straight from run-length encoded pictures.
     explicit FrameRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
+    // The surface moved: a window's is made anew when the window changes size.
+    void Retarget(SDL_Surface* softwareTarget) { softwareTarget_ = softwareTarget; }
 
     // Queues the drawing; the caller presents (a window) or flushes (a surface).
     void Draw(const std::vector<DrawItem>& items, const Letterbox& box);

@@ -19,6 +19,29 @@ namespace {
 
 Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
+// SDL's own software renderer (asked for, or all there is without a graphics card), which
+// draws on the window's surface.
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0 || SDL_strcmp(info.name, "software") == 0;
+}
+
+// OpenGL drawn by Mesa on the CPU (a machine without a graphics card, a VM): its rasteriser
+// spends several cores on a frame that SDL's software renderer draws on one.
+bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER_NAME)) : nullptr;
+    if (!name) return false;
+    for (const char* rasteriser : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (SDL_strstr(name, rasteriser)) return true;
+    return false;
+}
+
 }  // namespace
 
 SdlWindowBackend::SdlWindowBackend() = default;
@@ -33,16 +56,31 @@ bool SdlWindowBackend::Start() {
         return false;
     }
     videoOpen_ = true;
+    // A software renderer draws on the window's surface, which SDL would otherwise show through
+    // an OpenGL texture wherever it can make one: without a graphics card that is Mesa drawing
+    // in software again, most of a frame. The window system's own framebuffer (shared memory
+    // on X11) shows it for a fraction. Only the window's surface heeds this, so an accelerated
+    // renderer is left as it is.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WIDTH, DEFAULT_HEIGHT,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const char* askedDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);  // a player's choice stands
+    const bool driverAskedFor = askedDriver && *askedDriver;
+    if (renderer_ && !driverAskedFor && IsSoftwareOpenGl(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
     if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         Log::Info(std::string("The window cannot be opened: ") + SDL_GetError());
         Stop();
         return false;
     }
-    frame_ = std::make_unique<FrameRenderer>(renderer_);
+    // In software the frame is drawn straight on the window's surface, which pictures shown at
+    // their size then reach as encoded copies, as offscreen; presenting shows that surface.
+    software_ = IsSoftware(renderer_);
+    frame_ = std::make_unique<FrameRenderer>(renderer_, software_ ? SDL_GetWindowSurface(window_) : nullptr);
     Screen::SetSize(static_cast<int>(Canvas::REFERENCE_WIDTH), static_cast<int>(Canvas::REFERENCE_HEIGHT));
     lastFrameTicks_ = SDL_GetPerformanceCounter();
     return true;
@@ -95,6 +133,7 @@ void SdlWindowBackend::ToggleFullScreen() {
 
 void SdlWindowBackend::Present() {
     int width = 0, height = 0;
+    if (software_) frame_->Retarget(SDL_GetWindowSurface(window_));  // made anew after a resize
     SDL_GetRendererOutputSize(renderer_, &width, &height);  // in pixels, which may exceed the window's points
     frame_->Draw(DrawList::Build(), Letterbox(ScreenSize(), {static_cast<float>(width), static_cast<float>(height)}));
     SDL_RenderPresent(renderer_);

@@ -44,6 +44,7 @@ private:
     bool videoOpen_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
     std::unique_ptr<FrameRenderer> frame_;
     const TextMeasurer* measurer_ = nullptr;
     const AudioBackend* audio_ = nullptr;
