@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "engine/nrbf/Reader.h"
@@ -57,7 +58,9 @@ TEST(SaveCodec, ReadsWhatThePlayedSaveHoldsInItsCollections) {
     EXPECT_EQ(*k.happenedQueue, (std::deque<std::string>{"Cu5", "Cu6", "Cu7", "M\xE1\xBB\x9Bi" "1", "M\xE1\xBB\x9Bi" "2",
                                                          "M\xE1\xBB\x9Bi" "3", "M\xE1\xBB\x9Bi" "4"}));
     ASSERT_EQ(k.happens->size(), 300u);
-    EXPECT_EQ(k.happens->Entries()[1], (HistoryMap::Entry{"SuKien001", true}));
+    const auto [secondKey, secondValue] = *std::next(k.happens->begin());
+    EXPECT_EQ(secondKey, "SuKien001");
+    EXPECT_TRUE(secondValue);
     EXPECT_TRUE(k.selectYes->empty());  // never held an entry
     EXPECT_TRUE(k.selectNo->empty());   // held one and was cleared: buckets, no pairs
     EXPECT_EQ(k.randomHouseIndexs->size(), 20u);
