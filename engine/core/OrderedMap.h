@@ -47,10 +47,11 @@ inline std::uint64_t TextHash(std::string_view key) {
 
 template <class V>
 class OrderedMap {
-    // Where an entry's key lies in keyChars_ (keys of four gigabytes are not ours to keep),
-    // its hash, so that probing and growing rehash nothing, and its value.
+    // Its key's hash, so that probing and growing rehash nothing (the low half: a table of
+    // 32-bit slots indexes no more), where the key lies in keyChars_ (keys of four gigabytes
+    // are not ours to keep), and its value. Kept small: a late game's maps hold thousands.
     struct Entry {
-        std::uint64_t hash;
+        std::uint32_t hash;
         std::uint32_t keyStart;
         std::uint32_t keySize;
         V value;
@@ -90,7 +91,7 @@ public:
     OrderedMap() = default;
 
     const V* Find(std::string_view key) const {
-        std::size_t at = Locate(key, TextHash(key));
+        std::size_t at = Locate(key, static_cast<std::uint32_t>(TextHash(key)));
         return slots_.empty() || slots_[at] == kEmpty ? nullptr : &entries_[slots_[at] - 1].value;
     }
     V* Find(std::string_view key) { return const_cast<V*>(static_cast<const OrderedMap&>(*this).Find(key)); }
@@ -98,9 +99,9 @@ public:
 
     // Adds the key with `value` unless it is present; true when it was added.
     bool TryAdd(std::string_view key, V value) {
-        std::uint64_t hash = TextHash(key);
+        auto hash = static_cast<std::uint32_t>(TextHash(key));
         // Room first, so that one probe serves both the check and the insert.
-        if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
+        if ((entries_.size() + 1) * LOAD_DIVISOR > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
         std::size_t at = Locate(key, hash);
         if (slots_[at] != kEmpty) return false;
         slots_[at] = static_cast<std::uint32_t>(entries_.size() + 1);
@@ -136,7 +137,7 @@ public:
         entries_.reserve(n);
         keyChars_.reserve(keyBytes);
         std::size_t wanted = 16;
-        while (wanted < n * 2) wanted *= 2;
+        while (wanted < n * LOAD_DIVISOR) wanted *= 2;
         if (wanted > slots_.size()) Rehash(wanted);
     }
 
@@ -153,13 +154,17 @@ public:
 
 private:
     static constexpr std::uint32_t kEmpty = 0;  // slots hold entry position + 1
+    // The table keeps at least this many slots per entry. A quarter full, most probes end at
+    // their first slot: whether a slot is taken is a branch no predictor can learn, and at
+    // half full it cost a third of filling a map. Four bytes a slot keep that cheap.
+    static constexpr std::size_t LOAD_DIVISOR = 4;
 
     std::string_view KeyOf(const Entry& entry) const {
         return std::string_view(keyChars_).substr(entry.keyStart, entry.keySize);
     }
 
     // The slot holding `key`, or the empty slot where it would go. Needs a non-empty table.
-    std::size_t Locate(std::string_view key, std::uint64_t hash) const {
+    std::size_t Locate(std::string_view key, std::uint32_t hash) const {
         if (slots_.empty()) return 0;
         std::size_t mask = slots_.size() - 1;
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
