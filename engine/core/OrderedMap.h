@@ -124,6 +124,9 @@ public:
         return entries_.back().value;
     }
 
+    // The value of the entry added `index`-th (from 0).
+    V& ValueAt(std::size_t index) { return entries_[index].value; }
+
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     void clear() {
