@@ -238,7 +238,7 @@ private:
                 if (id <= 0) return in_.Fail("a reference to object id " + std::to_string(id));
                 PendingReference ref{valueIndex, id, frame.node, in_.MarkedOffset()};
                 // Most references point back (a string met again); only those ahead wait for the end.
-                if (const NodeId* target = objects_.Find(id)) Resolve(ref, *target);
+                if (const NodeId* target = objects_.Find(id)) Resolve(ref, frame.SlotType(graph_), *target);
                 else pending_.push_back(ref);
                 ++frame.next;
                 return;
@@ -476,13 +476,13 @@ private:
         for (const PendingReference& ref : pending_) {
             const NodeId* target = objects_.Find(ref.id);
             if (!target) return in_.FailAt(ref.offset, "a reference to object id " + std::to_string(ref.id) + " leads nowhere");
-            Resolve(ref, *target);
+            Resolve(ref, SlotType(ref.owner, ref.valueIndex - graph_.nodes[ref.owner].first), *target);
             if (in_.Failed()) return;
         }
     }
 
-    void Resolve(const PendingReference& ref, NodeId target) {
-        const MemberType& expected = SlotType(ref.owner, ref.valueIndex - graph_.nodes[ref.owner].first);
+    // `expected` is the type of the slot the reference fills.
+    void Resolve(const PendingReference& ref, const MemberType& expected, NodeId target) {
         if (!Fits(expected, target))
             return in_.FailAt(ref.offset, "object id " + std::to_string(ref.id) + " is not the " + expected.Describe() +
                               " its reference expects");
