@@ -90,7 +90,7 @@ void BM_ReadLateGameGraph(benchmark::State& state) {
 BENCHMARK(BM_ReadLateGameGraph);
 
 // The least a read must build: a copy of the late game's kingdom, whose three maps own a
-// thousand ids each, every one too long to live inside its string.
+// thousand ids each (the characters of each map's keys in one buffer).
 void BM_CopyLateGameKingdom(benchmark::State& state) {
     PageFaults faults(state);
     for (auto _ : state) {

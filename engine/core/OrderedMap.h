@@ -1,14 +1,18 @@
 #pragma once
-// A map that remembers the order in which keys were first added. The saved kingdom keeps its
-// history maps in this order, because the save file lists entries the same way.
-// Each key is stored once, in the entry list; a flat open-addressing table of entry positions
-// finds it (no node per key: a late-game save builds three maps of a thousand ids on load).
-// String maps accept std::string_view keys without allocating. Keys are never removed.
+// A map from text keys that remembers the order in which keys were first added. The saved
+// kingdom keeps its history maps in this order, because the save file lists entries the same
+// way. Keys are never removed.
+//
+// The characters of every key live in one buffer, and each entry holds where its key lies
+// there: a map owns three allocations (entries, key characters, hash table), not one per
+// key, so a late-game kingdom with three maps of a thousand ids is copied and loaded with a
+// handful of allocations instead of three thousand. Keys are handed out as std::string_view;
+// they stay valid until the map is changed (an added key may move the buffer).
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,122 +20,161 @@
 
 namespace engine {
 
-template <class K>
-struct OrderedMapHash {
-    std::size_t operator()(const K& key) const { return std::hash<K>{}(key); }
-};
 // Strings a word at a time, then a full avalanche (ids often differ only in their last
 // digits). Inline and cheap: loading a late game hashes three thousand ids.
-template <>
-struct OrderedMapHash<std::string> {
-    std::size_t operator()(std::string_view key) const {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
-        auto mix = [&h](const char* at) {
-            std::uint64_t word;
-            std::memcpy(&word, at, 8);
-            h = std::rotl(h ^ word, 29) * 0xFF51AFD7ED558CCDull;
-        };
-        if (key.size() >= 8) {
-            std::size_t i = 0;
-            for (; i + 8 <= key.size(); i += 8) mix(key.data() + i);
-            if (i < key.size()) mix(key.data() + key.size() - 8);  // the last word, overlapping
-        } else {
-            for (std::size_t i = 0; i < key.size(); ++i)
-                h ^= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
-        }
-        h ^= h >> 33;
-        h *= 0xFF51AFD7ED558CCDull;
-        h ^= h >> 33;
-        h *= 0xC4CEB9FE1A85EC53ull;
-        h ^= h >> 33;
-        return static_cast<std::size_t>(h);
+inline std::uint64_t TextHash(std::string_view key) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
+    auto mix = [&h](const char* at) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        h = std::rotl(h ^ word, 29) * 0xFF51AFD7ED558CCDull;
+    };
+    if (key.size() >= 8) {
+        std::size_t i = 0;
+        for (; i + 8 <= key.size(); i += 8) mix(key.data() + i);
+        if (i < key.size()) mix(key.data() + key.size() - 8);  // the last word, overlapping
+    } else {
+        for (std::size_t i = 0; i < key.size(); ++i)
+            h ^= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
     }
-};
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
 
-template <class K, class V>
+template <class V>
 class OrderedMap {
+    // Its key's hash, so that probing and growing rehash nothing (the low half: a table of
+    // 32-bit slots indexes no more), where the key lies in keyChars_ (keys of four gigabytes
+    // are not ours to keep), and its value. Kept small: a late game's maps hold thousands.
+    struct Entry {
+        std::uint32_t hash;
+        std::uint32_t keyStart;
+        std::uint32_t keySize;
+        V value;
+    };
+
 public:
-    using Entry = std::pair<K, V>;
-    using const_iterator = typename std::vector<Entry>::const_iterator;
-    using iterator = typename std::vector<Entry>::iterator;
+    // Walks the entries in order as (key, value) pairs made on the fly, so that
+    // `for (const auto& [key, value] : map)` reads as it would over a map of strings.
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using iterator_concept = std::forward_iterator_tag;
+        using value_type = std::pair<std::string_view, V>;
+        using reference = std::pair<std::string_view, const V&>;
+        using difference_type = std::ptrdiff_t;
+
+        const_iterator() = default;
+        reference operator*() const { return {map_->KeyOf(*entry_), entry_->value}; }
+        const_iterator& operator++() {
+            ++entry_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++entry_;
+            return before;
+        }
+        bool operator==(const const_iterator& o) const { return entry_ == o.entry_; }
+
+    private:
+        friend class OrderedMap;
+        const_iterator(const OrderedMap* map, const Entry* entry) : map_(map), entry_(entry) {}
+        const OrderedMap* map_ = nullptr;
+        const Entry* entry_ = nullptr;
+    };
 
     OrderedMap() = default;
 
-    template <class Key>
-    const V* Find(const Key& key) const {
-        std::size_t at = Locate(key, OrderedMapHash<K>{}(key));
-        return slots_.empty() || slots_[at] == kEmpty ? nullptr : &entries_[slots_[at] - 1].second;
+    const V* Find(std::string_view key) const {
+        std::size_t at = Locate(key, static_cast<std::uint32_t>(TextHash(key)));
+        return slots_.empty() || slots_[at] == kEmpty ? nullptr : &entries_[slots_[at] - 1].value;
     }
-    template <class Key>
-    V* Find(const Key& key) {
-        return const_cast<V*>(static_cast<const OrderedMap&>(*this).Find(key));
-    }
-    template <class Key>
-    bool Contains(const Key& key) const { return Find(key) != nullptr; }
+    V* Find(std::string_view key) { return const_cast<V*>(static_cast<const OrderedMap&>(*this).Find(key)); }
+    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
-    // Adds the key with `value` unless it is present; true when it was added. A string map
-    // takes a std::string_view too, and builds its key only when it adds one.
-    template <class Key>
-    bool TryAdd(Key&& key, V value) {
-        std::size_t hash = OrderedMapHash<K>{}(key);
+    // Adds the key with `value` unless it is present; true when it was added.
+    bool TryAdd(std::string_view key, V value) {
+        auto hash = static_cast<std::uint32_t>(TextHash(key));
         // Room first, so that one probe serves both the check and the insert.
-        if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
+        if ((entries_.size() + 1) * LOAD_DIVISOR > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
         std::size_t at = Locate(key, hash);
         if (slots_[at] != kEmpty) return false;
         slots_[at] = static_cast<std::uint32_t>(entries_.size() + 1);
-        entries_.emplace_back(std::forward<Key>(key), std::move(value));
-        hashes_.push_back(hash);
+        entries_.push_back(
+            {hash, static_cast<std::uint32_t>(keyChars_.size()), static_cast<std::uint32_t>(key.size()), std::move(value)});
+        keyChars_.append(key);
         return true;
     }
     // Replaces the value of a present key, or appends the key.
-    void Set(const K& key, V value) {
+    void Set(std::string_view key, V value) {
         if (V* found = Find(key)) {
             *found = std::move(value);
         } else {
             TryAdd(key, std::move(value));
         }
     }
-    V& operator[](const K& key) {
+    V& operator[](std::string_view key) {
         if (V* found = Find(key)) return *found;
         TryAdd(key, V{});
-        return entries_.back().second;
+        return entries_.back().value;
     }
+
+    // The value of the entry added `index`-th (from 0).
+    V& ValueAt(std::size_t index) { return entries_[index].value; }
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     void clear() {
         entries_.clear();
-        hashes_.clear();
+        keyChars_.clear();
         slots_.clear();
     }
-    void reserve(std::size_t n) {
+    // Room for `n` entries whose keys take `keyBytes` characters in all, so that filling the
+    // map allocates nothing more.
+    void reserve(std::size_t n, std::size_t keyBytes = 0) {
         entries_.reserve(n);
-        hashes_.reserve(n);
+        keyChars_.reserve(keyBytes);
         std::size_t wanted = 16;
-        while (wanted < n * 2) wanted *= 2;
+        while (wanted < n * LOAD_DIVISOR) wanted *= 2;
         if (wanted > slots_.size()) Rehash(wanted);
     }
 
-    const_iterator begin() const { return entries_.begin(); }
-    const_iterator end() const { return entries_.end(); }
-    iterator begin() { return entries_.begin(); }
-    iterator end() { return entries_.end(); }
-    const std::vector<Entry>& Entries() const { return entries_; }
+    const_iterator begin() const { return {this, entries_.data()}; }
+    const_iterator end() const { return {this, entries_.data() + entries_.size()}; }
 
-    bool operator==(const OrderedMap& o) const { return entries_ == o.entries_; }
+    // The same keys with the same values, in the same order.
+    bool operator==(const OrderedMap& o) const {
+        if (size() != o.size()) return false;
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (KeyOf(entries_[i]) != o.KeyOf(o.entries_[i]) || !(entries_[i].value == o.entries_[i].value)) return false;
+        return true;
+    }
 
 private:
     static constexpr std::uint32_t kEmpty = 0;  // slots hold entry position + 1
+    // The table keeps at least this many slots per entry. A quarter full, most probes end at
+    // their first slot: whether a slot is taken is a branch no predictor can learn, and at
+    // half full it cost a third of filling a map. Four bytes a slot keep that cheap.
+    static constexpr std::size_t LOAD_DIVISOR = 4;
+
+    std::string_view KeyOf(const Entry& entry) const {
+        return std::string_view(keyChars_).substr(entry.keyStart, entry.keySize);
+    }
 
     // The slot holding `key`, or the empty slot where it would go. Needs a non-empty table.
-    template <class Key>
-    std::size_t Locate(const Key& key, std::size_t hash) const {
+    std::size_t Locate(std::string_view key, std::uint32_t hash) const {
         if (slots_.empty()) return 0;
         std::size_t mask = slots_.size() - 1;
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
             std::uint32_t slot = slots_[at];
             if (slot == kEmpty) return at;
-            if (hashes_[slot - 1] == hash && entries_[slot - 1].first == key) return at;
+            const Entry& entry = entries_[slot - 1];
+            if (entry.hash == hash && KeyOf(entry) == key) return at;
         }
     }
 
@@ -139,14 +182,14 @@ private:
         slots_.assign(capacity, kEmpty);
         std::size_t mask = capacity - 1;
         for (std::size_t i = 0; i < entries_.size(); ++i) {
-            std::size_t at = hashes_[i] & mask;
+            std::size_t at = entries_[i].hash & mask;
             while (slots_[at] != kEmpty) at = (at + 1) & mask;
             slots_[at] = static_cast<std::uint32_t>(i + 1);
         }
     }
 
     std::vector<Entry> entries_;
-    std::vector<std::size_t> hashes_;  // of each entry's key, so probing and growing rehash nothing
+    std::string keyChars_;  // every key's characters, one after another
     std::vector<std::uint32_t> slots_;
 };
 

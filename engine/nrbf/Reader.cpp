@@ -194,10 +194,27 @@ private:
         if (in_.Failed()) return;
         const Node& n = graph_.nodes[node];
         if (n.count == 0) return;
-        if (n.kind == NodeKind::Object)
-            stack_.push_back({node, 0, n.count, n.first, graph_.classes[n.typeIndex].memberTypes.data(), 0});
-        else if (graph_.elementTypes[n.typeIndex].binary != BinaryType::Primitive)
+        if (n.kind == NodeKind::Object) {
+            Frame frame{node, 0, n.count, n.first, graph_.classes[n.typeIndex].memberTypes.data(), 0};
+            if (flatClasses_[n.typeIndex]) ReadFlatSlots(frame);
+            else stack_.push_back(frame);
+        } else if (graph_.elementTypes[n.typeIndex].binary != BinaryType::Primitive)
             stack_.push_back({node, 0, n.count, n.first, nullptr, n.typeIndex});
+    }
+
+    // The slots of an object whose members are all primitives and strings, at once: a string
+    // slot takes a string, a reference or a null, none of which opens a frame, so these
+    // objects need no place on the stack. A map's thousands of pairs are such objects.
+    void ReadFlatSlots(Frame& frame) {
+        while (frame.next < frame.count && !in_.Failed()) {
+            if (frame.memberTypes[frame.next].binary == BinaryType::Primitive) {
+                in_.Mark();
+                graph_.values[frame.first + frame.next] = ReadPrimitive(frame.memberTypes[frame.next].primitive);
+                ++frame.next;
+            } else {
+                ReadSlotRecord(frame);
+            }
+        }
     }
 
     void RefuseRecord(RecordType type) {
@@ -221,7 +238,7 @@ private:
                 if (id <= 0) return in_.Fail("a reference to object id " + std::to_string(id));
                 PendingReference ref{valueIndex, id, frame.node, in_.MarkedOffset()};
                 // Most references point back (a string met again); only those ahead wait for the end.
-                if (const NodeId* target = objects_.Find(id)) Resolve(ref, *target);
+                if (const NodeId* target = objects_.Find(id)) Resolve(ref, frame.SlotType(graph_), *target);
                 else pending_.push_back(ref);
                 ++frame.next;
                 return;
@@ -338,6 +355,9 @@ private:
         }
         if (!systemClass) info.library = LibraryName(in_.Int32());
         if (in_.Failed()) return 0;
+        flatClasses_.push_back(std::all_of(info.memberTypes.begin(), info.memberTypes.end(), [](const MemberType& m) {
+            return m.binary == BinaryType::Primitive || m.binary == BinaryType::String;
+        }));
         return graph_.AddClass(std::move(info));
     }
 
@@ -456,13 +476,13 @@ private:
         for (const PendingReference& ref : pending_) {
             const NodeId* target = objects_.Find(ref.id);
             if (!target) return in_.FailAt(ref.offset, "a reference to object id " + std::to_string(ref.id) + " leads nowhere");
-            Resolve(ref, *target);
+            Resolve(ref, SlotType(ref.owner, ref.valueIndex - graph_.nodes[ref.owner].first), *target);
             if (in_.Failed()) return;
         }
     }
 
-    void Resolve(const PendingReference& ref, NodeId target) {
-        const MemberType& expected = SlotType(ref.owner, ref.valueIndex - graph_.nodes[ref.owner].first);
+    // `expected` is the type of the slot the reference fills.
+    void Resolve(const PendingReference& ref, const MemberType& expected, NodeId target) {
         if (!Fits(expected, target))
             return in_.FailAt(ref.offset, "object id " + std::to_string(ref.id) + " is not the " + expected.Describe() +
                               " its reference expects");
@@ -485,6 +505,7 @@ private:
     std::uint32_t lastMetadataClass_ = 0;
     mutable std::uint32_t fitClass_ = UINT32_MAX;
     mutable std::string_view fitName_;
+    std::vector<bool> flatClasses_;  // by class: whether ReadFlatSlots may read its objects
     std::unordered_map<std::int32_t, std::uint32_t> metadata_;
     std::unordered_map<std::int32_t, std::string_view> libraries_;
     bool ended_ = false;

@@ -42,7 +42,7 @@ private:
         NodeId node = 0;
     };
 
-    static std::uint64_t Hash(std::string_view text) { return OrderedMapHash<std::string>{}(text); }
+    static std::uint64_t Hash(std::string_view text) { return TextHash(text); }
 
     Slot* SlotFor(std::string_view text, std::uint64_t hash) {
         std::size_t mask = slots_.size() - 1;

@@ -18,7 +18,7 @@
 #include "engine/scene/GameObject.h"
 
 struct Utils {
-    using BoolMap = engine::OrderedMap<std::string, bool>;
+    using BoolMap = engine::OrderedMap<bool>;
 
     // The value of a history key; false (with an error line) for an absent map or a missing
     // key, and false for the empty-cell marker "_".

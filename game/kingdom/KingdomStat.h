@@ -11,7 +11,7 @@
 
 #include "engine/core/OrderedMap.h"
 
-using HistoryMap = engine::OrderedMap<std::string, bool>;
+using HistoryMap = engine::OrderedMap<bool>;
 
 struct KingdomStat {
     std::int32_t people = 100;

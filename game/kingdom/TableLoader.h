@@ -14,7 +14,7 @@
 #include "game/kingdom/TableReport.h"
 #include "game/kingdom/VisitPlaceData.h"
 
-using LocalizeTextMap = engine::OrderedMap<std::string, std::string>;
+using LocalizeTextMap = engine::OrderedMap<std::string>;
 
 class TableLoader {
 public:

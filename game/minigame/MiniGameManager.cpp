@@ -13,8 +13,7 @@ bool MiniGameManager::IsUnlocked() {
     const Gameplay* gameplay = Gameplay::Instance.get();
     if (!gameplay || !gameplay->kingdomStat) return false;
     const KingdomStat& kingdom = *gameplay->kingdomStat;
-    const bool* unlocked =
-        kingdom.happens ? kingdom.happens->Find(std::string(Constants::EVENT_UNLOCK_MINI_GAME)) : nullptr;
+    const bool* unlocked = kingdom.happens ? kingdom.happens->Find(Constants::EVENT_UNLOCK_MINI_GAME) : nullptr;
     return (unlocked && *unlocked) || kingdom.dayCount > Constants::DAY_UNLOCK_MINI_GAME - 1;
 }
 

@@ -176,7 +176,7 @@ private:
                     for (const auto& [key, text] : one.tables.LocalizeTexts()) {
                         if (!other.tables.LocalizeTexts().Contains(key))
                             out_.Warning(FileOf(report.tableName), report.recordLines[i],
-                                         "text key " + key + " is not in the " + other.code + " table");
+                                         "text key " + std::string(key) + " is not in the " + other.code + " table");
                         ++i;
                     }
                 }

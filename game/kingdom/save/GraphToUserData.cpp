@@ -1,5 +1,6 @@
 #include "game/kingdom/save/GraphToUserData.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -40,6 +41,13 @@ struct Member {
     const MemberType* type = nullptr;
     const Value* value = nullptr;
     explicit operator bool() const { return type != nullptr; }
+};
+
+// A pair of a history map as read from the graph, before it joins its map: its key's string
+// node and its value. Small, as a late game reads thousands.
+struct PairRead {
+    NodeId keyNode = 0;
+    bool value = false;
 };
 
 class Mapper {
@@ -228,8 +236,14 @@ private:
         if (buckets < 0) return Fail(path, "a negative bucket count");
         HistoryMap history;
         // A map without buckets never held an entry; the platform reads no pairs for it.
-        if (buckets > 0 && !ReadPairs(map, history, path)) return false;
+        if (buckets == 0) {
+            out = std::move(history);
+            return true;
+        }
+        if (!ReadPairs(map, history, path)) return false;
         out = std::move(history);
+        // Its pairs' keys stay in pairs_ until the next map's are read.
+        previousMap_ = &*out;
         return true;
     }
 
@@ -251,25 +265,46 @@ private:
         if (graph_.nodes[array].kind != NodeKind::Array || !IsClassType(graph_.ElementType(array).binary) ||
             !IsTypeName(graph_.ElementType(array).className, SaveTypeNames::STRING_BOOL_PAIR))
             return Fail(path, "KeyValuePairs is not an array of string and bool pairs");
-        history.reserve(graph_.nodes[array].count);
-        for (const Value& element : graph_.Slots(array)) {
-            std::string_view key;
-            bool value = false;
-            if (!ReadPair(element, key, value, path)) return false;
-            if (!history.TryAdd(key, value)) return Fail(path, "the key \"" + std::string(key) + "\" twice");
+        std::swap(previousPairs_, pairs_);
+        pairs_.clear();
+        pairs_.reserve(graph_.nodes[array].count);
+        for (const Value& element : graph_.Slots(array))
+            if (!ReadPair(element, pairs_.emplace_back(), path)) return false;
+        // The game adds each event id to the three history maps together, and the file holds
+        // each id once, the later maps referring to the first one's strings: a map whose keys
+        // are the previous map's very strings, in the same order, starts as a copy of that map
+        // (its keys stored and hashed once) and takes only its own values.
+        if (previousMap_ && SameKeyNodes(previousPairs_, pairs_)) {
+            history = *previousMap_;
+            for (std::size_t i = 0; i < pairs_.size(); ++i) history.ValueAt(i) = pairs_[i].value;
+            return true;
+        }
+        std::size_t keyBytes = 0;
+        for (const PairRead& pair : pairs_) keyBytes += graph_.nodes[pair.keyNode].text.size();
+        history.reserve(pairs_.size(), keyBytes);
+        for (const PairRead& pair : pairs_) {
+            std::string_view key = graph_.nodes[pair.keyNode].text;
+            if (!history.TryAdd(key, pair.value)) return Fail(path, "the key \"" + std::string(key) + "\" twice");
         }
         return true;
     }
 
-    bool ReadPair(const Value& element, std::string_view& key, bool& value, const std::string& path) {
+    static bool SameKeyNodes(const std::vector<PairRead>& a, const std::vector<PairRead>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const PairRead& x, const PairRead& y) { return x.keyNode == y.keyNode; });
+    }
+
+    bool ReadPair(const Value& element, PairRead& out, const std::string& path) {
         if (!IsObject(element)) return Fail(path, "a null pair");
         NodeId pair = element.Node();
         if (!KnowPairClass(graph_.nodes[pair].typeIndex, path)) return false;
         std::span<const Value> members = graph_.Slots(pair);
         const Value& k = members[pairKey_];
         if (k.IsNull()) return Fail(path, "a null key");
+        std::string_view key;
         if (!Text(k, key, path)) return false;
-        value = members[pairValue_].AsBoolean();
+        out.keyNode = k.Node();
+        out.value = members[pairValue_].AsBoolean();
         return true;
     }
 
@@ -292,6 +327,9 @@ private:
 
     const Graph& graph_;
     std::string error_;
+    std::vector<PairRead> pairs_;              // of the map being read, then of the last one read
+    std::vector<PairRead> previousPairs_;      // of the one before
+    const HistoryMap* previousMap_ = nullptr;  // the last map read, already in its record
     std::uint32_t pairClass_ = UINT32_MAX;
     std::size_t pairKey_ = 0;
     std::size_t pairValue_ = 0;

@@ -170,7 +170,7 @@ private:
     // The game adds each event id to the three history maps together, so their keys mostly
     // line up: a key equal to the one at the same place in the previous map shares its string
     // node, which the writer then refers to by id without looking its text up.
-    NodeId KeyNode(std::uint32_t index, const std::string& key) {
+    NodeId KeyNode(std::uint32_t index, std::string_view key) {
         if (previousPairs_ && index < graph_.nodes[*previousPairs_].count) {
             NodeId pair = graph_.Slots(*previousPairs_)[index].Node();
             NodeId previous = graph_.Slots(pair)[0].Node();

@@ -12,7 +12,7 @@ namespace Korvane::MiniLocalization {
 
 class LocalizationTable {
 public:
-    using TextMap = engine::OrderedMap<std::string, std::string>;
+    using TextMap = engine::OrderedMap<std::string>;
 
     // Rebuilds the table from the language file's bytes (any byte-order mark handled), then
     // applies `onlineXml` when it is not empty. False, with an error logged, when the file is

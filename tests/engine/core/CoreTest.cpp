@@ -34,14 +34,14 @@ TEST(Random, RangesStayInsideTheirBounds) {
 }
 
 TEST(OrderedMap, KeepsFirstInsertionOrderAndFindsByView) {
-    OrderedMap<std::string, bool> map;
+    OrderedMap<bool> map;
     EXPECT_TRUE(map.TryAdd("b", false));
     EXPECT_TRUE(map.TryAdd("a", false));
     EXPECT_FALSE(map.TryAdd("b", true));
     map.Set("a", true);
     map.Set("c", true);
     std::vector<std::string> keys;
-    for (const auto& [k, v] : map) keys.push_back(k);
+    for (const auto& [k, v] : map) keys.emplace_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "c"}));
     std::string_view view = "a";
     ASSERT_NE(map.Find(view), nullptr);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/nrbf/Reader.h"
@@ -57,7 +59,9 @@ TEST(SaveCodec, ReadsWhatThePlayedSaveHoldsInItsCollections) {
     EXPECT_EQ(*k.happenedQueue, (std::deque<std::string>{"Cu5", "Cu6", "Cu7", "M\xE1\xBB\x9Bi" "1", "M\xE1\xBB\x9Bi" "2",
                                                          "M\xE1\xBB\x9Bi" "3", "M\xE1\xBB\x9Bi" "4"}));
     ASSERT_EQ(k.happens->size(), 300u);
-    EXPECT_EQ(k.happens->Entries()[1], (HistoryMap::Entry{"SuKien001", true}));
+    const auto [secondKey, secondValue] = *std::next(k.happens->begin());
+    EXPECT_EQ(secondKey, "SuKien001");
+    EXPECT_TRUE(secondValue);
     EXPECT_TRUE(k.selectYes->empty());  // never held an entry
     EXPECT_TRUE(k.selectNo->empty());   // held one and was cleared: buckets, no pairs
     EXPECT_EQ(k.randomHouseIndexs->size(), 20u);
@@ -87,6 +91,24 @@ UserData AbsentInsideTheRecords() {
     return u;
 }
 
+// History maps whose keys are laid out against the map before as the game can leave them:
+// the very same ids (written once, the later maps referring to them), a run of them one
+// longer or shorter, the same ids in another order, and an empty map between two full ones.
+UserData HistoryMaps(std::initializer_list<std::pair<const char*, bool>> happens,
+                     std::initializer_list<std::pair<const char*, bool>> selectYes,
+                     std::optional<std::initializer_list<std::pair<const char*, bool>>> selectNo) {
+    UserData u;
+    KingdomStat& k = *u.kingdomStat;
+    for (const auto& [key, value] : happens) k.happens->TryAdd(key, value);
+    for (const auto& [key, value] : selectYes) k.selectYes->TryAdd(key, value);
+    if (selectNo) {
+        for (const auto& [key, value] : *selectNo) k.selectNo->TryAdd(key, value);
+    } else {
+        k.selectNo.reset();
+    }
+    return u;
+}
+
 TEST(SaveCodec, EveryRecordRoundTripsExactlyAndTheBytesAreStable) {
     std::vector<std::pair<std::string, UserData>> records = {
         {"fresh", UserData{}},
@@ -94,6 +116,15 @@ TEST(SaveCodec, EveryRecordRoundTripsExactlyAndTheBytesAreStable) {
         {"late", FixtureRecord("late")},
         {"everything absent", EverythingAbsent()},
         {"absent inside the records", AbsentInsideTheRecords()},
+        {"the same keys, other values",
+         HistoryMaps({{"A", true}, {"B", false}, {"C", true}}, {{"A", false}, {"B", true}, {"C", false}},
+                     {{{"A", true}, {"B", true}, {"C", false}}})},
+        {"a key more, then a key fewer",
+         HistoryMaps({{"A", true}, {"B", false}}, {{"A", false}, {"B", true}, {"C", true}}, {{{"A", true}, {"B", false}}})},
+        {"the same keys in another order",
+         HistoryMaps({{"A", true}, {"B", false}, {"C", true}}, {{"C", false}, {"B", true}, {"A", true}}, std::nullopt)},
+        {"an empty map between two full ones",
+         HistoryMaps({{"A", true}, {"B", false}}, {}, {{{"A", false}, {"B", true}}})},
     };
     for (const auto& [name, record] : records) {
         SCOPED_TRACE(name);
