@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -99,6 +100,8 @@ public:
 
     // Adds the key with `value` unless it is present; true when it was added.
     bool TryAdd(std::string_view key, V value) {
+        // Key positions are 32-bit (see Entry); the library's own containers fail the same way.
+        if (keyChars_.size() + key.size() > UINT32_MAX) throw std::length_error("OrderedMap keys exceed 4 GiB");
         auto hash = static_cast<std::uint32_t>(TextHash(key));
         // Room first, so that one probe serves both the check and the insert.
         if ((entries_.size() + 1) * LOAD_DIVISOR > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
