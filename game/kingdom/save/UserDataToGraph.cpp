@@ -157,8 +157,9 @@ private:
         NodeId pairs = graph_.AddArray(MemberType::SystemClass(SaveTypeNames::STRING_BOOL_PAIR), length);
         const std::uint32_t slots = graph_.nodes[pairs].first;  // a position, which stays as the table grows
         std::uint32_t index = 0;
-        for (const auto& [key, value] : *map) {
-            NodeId keyNode = KeyNode(index, key);
+        for (auto entry = map->begin(); entry != map->end(); ++entry) {
+            const auto [key, value] = *entry;
+            NodeId keyNode = KeyNode(index, key, entry.KeyHash());
             Value pair = Value::Reference(graph_.AddObject(PAIR, {Value::Reference(keyNode), Value::Boolean(value)}));
             graph_.values[slots + index++] = pair;
         }
@@ -169,14 +170,15 @@ private:
 
     // The game adds each event id to the three history maps together, so their keys mostly
     // line up: a key equal to the one at the same place in the previous map shares its string
-    // node, which the writer then refers to by id without looking its text up.
-    NodeId KeyNode(std::uint32_t index, std::string_view key) {
+    // node, which the writer then refers to by id without looking its text up. A key of its
+    // own hands the writer the hash its map already keeps.
+    NodeId KeyNode(std::uint32_t index, std::string_view key, std::uint32_t keyHash) {
         if (previousPairs_ && index < graph_.nodes[*previousPairs_].count) {
             NodeId pair = graph_.Slots(*previousPairs_)[index].Node();
             NodeId previous = graph_.Slots(pair)[0].Node();
             if (graph_.nodes[previous].text == key) return previous;
         }
-        return graph_.AddString(key);
+        return graph_.AddString(key, keyHash);
     }
 
     template <class Iterator>
