@@ -267,11 +267,31 @@ private:
             // Structures stand inline under negative ids. One met again (only a hand-made
             // graph does that) is also written once at the top level and referred to there.
             inlined_[target] = true;
-            OpenNode(target, -NextId());
-            return true;
+            return !WriteStructureNow(target, -NextId());
         }
         Reference(Schedule(target));
         return false;
+    }
+
+    // Writes a structure's record and then its slots at once, as most structures (a map's
+    // pairs, thousands in a save) hold only a text and a value: a round through Drain() for
+    // each would cost more than its writing. True when done; false when its slots opened a
+    // structure in turn, which is on top of the stack with this one beneath it for Drain().
+    // Only one level is written this way, so that no graph can nest calls deeply; done, it
+    // leaves the stack untouched, so the frame of the caller has not moved.
+    bool WriteStructureNow(NodeId node, std::int32_t id) {
+        if (writingStructure_) {
+            OpenNode(node, id);
+            return false;
+        }
+        const Node& n = graph_.nodes[node];
+        WriteClassRecord(n.typeIndex, id);
+        Frame frame{0, n.count, n.first, graph_.classes[n.typeIndex].memberTypes.data()};
+        writingStructure_ = true;
+        bool done = WriteSlots(frame);
+        writingStructure_ = false;
+        if (!done) stack_.insert(stack_.end() - 1, frame);
+        return done;
     }
 
     void Reference(std::int32_t id) {
@@ -300,6 +320,7 @@ private:
     StringIds strings_;
     ByteWriter out_;
     std::int32_t lastId_ = 0;
+    bool writingStructure_ = false;  // inside WriteStructureNow()
 };
 
 }  // namespace
