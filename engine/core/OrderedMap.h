@@ -71,6 +71,9 @@ public:
 
         const_iterator() = default;
         reference operator*() const { return {map_->KeyOf(*entry_), entry_->value}; }
+        // The key's TextHash, low half, kept since it was added: a writer that looks keys up
+        // again by text need not hash them again.
+        std::uint32_t KeyHash() const { return entry_->hash; }
         const_iterator& operator++() {
             ++entry_;
             return *this;

@@ -107,7 +107,9 @@ enum class NodeKind : std::uint8_t { Object, Array, String };
 // Kept small (a save has thousands): an array's element type lives in Graph::elementTypes.
 struct Node {
     std::string_view text;         // String
-    std::uint32_t typeIndex = 0;   // Object: its class in Graph::classes; Array: Graph::elementTypes
+    // Object: its class in Graph::classes; Array: Graph::elementTypes; String: the low half of
+    // TextHash(text) when its adder knew it, else 0 (a hash that is 0 is merely computed again).
+    std::uint32_t typeIndex = 0;
     std::uint32_t first = 0;       // Object members or array elements: Graph::values[first, first + count)
     std::uint32_t count = 0;
     NodeKind kind = NodeKind::Object;
@@ -132,7 +134,9 @@ public:
 
     // The adders are inline: a save makes thousands of nodes, most of them two-slot pairs.
     std::uint32_t AddClass(ClassInfo info);
-    NodeId AddString(std::string_view text) { return AddNode({text, 0, 0, 0, NodeKind::String}); }
+    NodeId AddString(std::string_view text, std::uint32_t textHash = 0) {
+        return AddNode({text, textHash, 0, 0, NodeKind::String});
+    }
     // An object of the class with all members null; fill them through Slots().
     NodeId AddObject(std::uint32_t classIndex) {
         auto count = static_cast<std::uint32_t>(classes[classIndex].memberNames.size());

@@ -16,7 +16,9 @@ namespace {
 
 // The ids of strings already written, by content. Open addressing over a power-of-two table
 // of small slots, at most three quarters full: a save has thousands of strings, and a node
-// allocation or a cache miss for each would cost more than the rest of the write.
+// allocation or a cache miss for each would cost more than the rest of the write. Texts are
+// keyed by the low half of TextHash, which a graph builder may have handed over with the
+// node (a save's map keys come hashed from their map), so most are not hashed again here.
 class StringIds {
 public:
     // Room for `expected` texts before the table first grows.
@@ -26,30 +28,31 @@ public:
     // The id the text of string node `node` was written under, or 0 after remembering `id`
     // for it.
     std::int32_t FindOrAdd(NodeId node, std::int32_t id) {
-        std::string_view text = graph_.nodes[node].text;
-        std::uint64_t hash = Hash(text);
-        Slot* slot = SlotFor(text, hash);
+        std::uint32_t hash = HashOf(node);
+        Slot* slot = SlotFor(graph_.nodes[node].text, hash);
         if (slot->id != 0) return slot->id;
-        *slot = {static_cast<std::uint32_t>(hash >> 32), id, node};
+        *slot = {hash, id, node};
         if (4 * ++used_ > 3 * slots_.size()) Grow();
         return 0;
     }
 
 private:
     struct Slot {
-        std::uint32_t tag = 0;  // the hash's upper half, checked before the text
+        std::uint32_t hash = 0;  // checked before the text
         std::int32_t id = 0;
         NodeId node = 0;
     };
 
-    static std::uint64_t Hash(std::string_view text) { return TextHash(text); }
+    std::uint32_t HashOf(NodeId node) const {
+        const Node& n = graph_.nodes[node];
+        return n.typeIndex != 0 ? n.typeIndex : static_cast<std::uint32_t>(TextHash(n.text));
+    }
 
-    Slot* SlotFor(std::string_view text, std::uint64_t hash) {
+    Slot* SlotFor(std::string_view text, std::uint32_t hash) {
         std::size_t mask = slots_.size() - 1;
-        auto tag = static_cast<std::uint32_t>(hash >> 32);
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
-            if (slot.id == 0 || (slot.tag == tag && graph_.nodes[slot.node].text == text)) return &slot;
+            if (slot.id == 0 || (slot.hash == hash && graph_.nodes[slot.node].text == text)) return &slot;
         }
     }
 
@@ -57,7 +60,7 @@ private:
         std::vector<Slot> old = std::move(slots_);
         slots_.assign(old.size() * 2, Slot{});
         for (const Slot& slot : old)
-            if (slot.id != 0) *SlotFor(graph_.nodes[slot.node].text, Hash(graph_.nodes[slot.node].text)) = slot;
+            if (slot.id != 0) *SlotFor(graph_.nodes[slot.node].text, slot.hash) = slot;
     }
 
     const Graph& graph_;
@@ -264,11 +267,31 @@ private:
             // Structures stand inline under negative ids. One met again (only a hand-made
             // graph does that) is also written once at the top level and referred to there.
             inlined_[target] = true;
-            OpenNode(target, -NextId());
-            return true;
+            return !WriteStructureNow(target, -NextId());
         }
         Reference(Schedule(target));
         return false;
+    }
+
+    // Writes a structure's record and then its slots at once, as most structures (a map's
+    // pairs, thousands in a save) hold only a text and a value: a round through Drain() for
+    // each would cost more than its writing. True when done; false when its slots opened a
+    // structure in turn, which is on top of the stack with this one beneath it for Drain().
+    // Only one level is written this way, so that no graph can nest calls deeply; done, it
+    // leaves the stack untouched, so the frame of the caller has not moved.
+    bool WriteStructureNow(NodeId node, std::int32_t id) {
+        if (writingStructure_) {
+            OpenNode(node, id);
+            return false;
+        }
+        const Node& n = graph_.nodes[node];
+        WriteClassRecord(n.typeIndex, id);
+        Frame frame{0, n.count, n.first, graph_.classes[n.typeIndex].memberTypes.data()};
+        writingStructure_ = true;
+        bool done = WriteSlots(frame);
+        writingStructure_ = false;
+        if (!done) stack_.insert(stack_.end() - 1, frame);
+        return done;
     }
 
     void Reference(std::int32_t id) {
@@ -297,6 +320,7 @@ private:
     StringIds strings_;
     ByteWriter out_;
     std::int32_t lastId_ = 0;
+    bool writingStructure_ = false;  // inside WriteStructureNow()
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/kingdom/save/UserDataToGraph.h"
 
+#include <cstring>
+
 #include "game/kingdom/save/RecordFields.h"
 #include "game/kingdom/save/SaveMemberType.h"
 #include "game/kingdom/save/SaveTypeNames.h"
@@ -24,6 +26,23 @@ std::int32_t BucketCount(std::size_t entries) {
     std::size_t n = entries < 3 ? 3 : entries;
     while (!isPrime(n)) ++n;
     return static_cast<std::int32_t>(n);
+}
+
+// Equal texts, compared a word at a time in line: the history maps' keys are short ids,
+// compared two thousand times a save, and a call to the library's compare for each cost
+// more than the comparing.
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() < 8) return a == b;
+    auto word = [](const char* at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    for (std::size_t i = 0; i + 8 <= a.size(); i += 8)
+        if (word(a.data() + i) != word(b.data() + i)) return false;
+    // The last word, overlapping the ones compared.
+    return word(a.data() + a.size() - 8) == word(b.data() + b.size() - 8);
 }
 
 template <class Record>
@@ -157,8 +176,9 @@ private:
         NodeId pairs = graph_.AddArray(MemberType::SystemClass(SaveTypeNames::STRING_BOOL_PAIR), length);
         const std::uint32_t slots = graph_.nodes[pairs].first;  // a position, which stays as the table grows
         std::uint32_t index = 0;
-        for (const auto& [key, value] : *map) {
-            NodeId keyNode = KeyNode(index, key);
+        for (auto entry = map->begin(); entry != map->end(); ++entry) {
+            const auto [key, value] = *entry;
+            NodeId keyNode = KeyNode(index, key, entry.KeyHash());
             Value pair = Value::Reference(graph_.AddObject(PAIR, {Value::Reference(keyNode), Value::Boolean(value)}));
             graph_.values[slots + index++] = pair;
         }
@@ -169,14 +189,15 @@ private:
 
     // The game adds each event id to the three history maps together, so their keys mostly
     // line up: a key equal to the one at the same place in the previous map shares its string
-    // node, which the writer then refers to by id without looking its text up.
-    NodeId KeyNode(std::uint32_t index, std::string_view key) {
+    // node, which the writer then refers to by id without looking its text up. A key of its
+    // own hands the writer the hash its map already keeps.
+    NodeId KeyNode(std::uint32_t index, std::string_view key, std::uint32_t keyHash) {
         if (previousPairs_ && index < graph_.nodes[*previousPairs_].count) {
             NodeId pair = graph_.Slots(*previousPairs_)[index].Node();
             NodeId previous = graph_.Slots(pair)[0].Node();
-            if (graph_.nodes[previous].text == key) return previous;
+            if (SameText(graph_.nodes[previous].text, key)) return previous;
         }
-        return graph_.AddString(key);
+        return graph_.AddString(key, keyHash);
     }
 
     template <class Iterator>

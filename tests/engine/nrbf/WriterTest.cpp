@@ -86,6 +86,35 @@ TEST(NrbfWriter, WritesStructuresInlineWithNegativeIdsAndReadsBackTheSame) {
     EXPECT_EQ(Writer::Write(read.graph), written);
 }
 
+// Structures in structures, three deep, each with a value after the one it holds: the
+// values after must follow what they hold, however deep the writer opens it.
+TEST(NrbfWriter, NestedStructuresKeepTheirSlotsInOrder) {
+    Graph g;
+    const MemberType int32 = MemberType::Primitive(PrimitiveType::Int32);
+    std::uint32_t leaf = g.AddClass({"Leaf", {}, {"n"}, {int32}, true});
+    std::uint32_t inner = g.AddClass({"Inner", {}, {"leaf", "n"}, {MemberType::SystemClass("Leaf"), int32}, true});
+    std::uint32_t outer = g.AddClass({"Outer", {}, {"inner", "n"}, {MemberType::SystemClass("Inner"), int32}, true});
+    NodeId array = g.AddArray(MemberType::SystemClass("Outer"), 2);
+    for (std::int32_t i = 0; i < 2; ++i) {
+        NodeId l = g.AddObject(leaf, {Value::Int32(10 * i + 1)});
+        NodeId in = g.AddObject(inner, {Value::Reference(l), Value::Int32(10 * i + 2)});
+        g.Slots(array)[i] = Value::Reference(g.AddObject(outer, {Value::Reference(in), Value::Int32(10 * i + 3)}));
+    }
+    g.root = array;
+    const std::string written = Writer::Write(g);
+    ReadResult read = Reader::Read(written);
+    ASSERT_TRUE(read.Ok()) << read.error;
+    const Graph& r = read.graph;
+    for (std::int32_t i = 0; i < 2; ++i) {
+        NodeId o = r.Slots(r.root)[i].Node();
+        NodeId in = r.Slots(o)[0].Node();
+        EXPECT_EQ(r.Slots(r.Slots(in)[0].Node())[0].AsInt32(), 10 * i + 1);
+        EXPECT_EQ(r.Slots(in)[1].AsInt32(), 10 * i + 2);
+        EXPECT_EQ(r.Slots(o)[1].AsInt32(), 10 * i + 3);
+    }
+    EXPECT_EQ(Writer::Write(r), written);
+}
+
 TEST(NrbfWriter, AStructureMetTwiceIsWrittenOnceMoreByReference) {
     Graph g;
     std::uint32_t cell = g.AddClass({"Cell", {}, {"self"}, {MemberType::SystemClass("Cell")}, true});
