@@ -11,13 +11,13 @@
 #include "engine/render/DrawList.h"
 #include "engine/sdl/FontMeasurer.h"
 #include "engine/sdl/OffscreenTarget.h"
-#include "engine/sdl/support/FixtureResources.h"
-#include "engine/sdl/support/Probe.h"
+#include "common/engine/sdl/FixtureResources.h"
+#include "common/engine/sdl/Probe.h"
 #include "engine/tweens/Tweens.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/EventSelection.h"
-#include "game/scene/city/CityShowcase.h"
+#include "common/game/CityShowcase.h"
 
 using namespace engine;
 using namespace sdl_testing;

@@ -11,8 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/sdl/FontMeasurer.h"
 #include "engine/sdl/OffscreenTarget.h"
-#include "engine/sdl/support/FixtureResources.h"
-#include "engine/sdl/support/Probe.h"
+#include "common/engine/sdl/FixtureResources.h"
+#include "common/engine/sdl/Probe.h"
 #include "packages/mini-popup/UIManager.h"
 
 using namespace engine;

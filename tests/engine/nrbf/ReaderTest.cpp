@@ -7,7 +7,7 @@
 
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
-#include "StreamBytes.h"
+#include "common/engine/StreamBytes.h"
 
 using namespace engine::nrbf;
 

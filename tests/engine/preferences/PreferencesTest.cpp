@@ -4,8 +4,8 @@
 #include "engine/preferences/Preferences.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/FaultyFileOps.h"
-#include "engine/storage/ScratchFolder.h"
+#include "common/engine/FaultyFileOps.h"
+#include "common/engine/ScratchFolder.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
-#include "engine/support/TempResources.h"
+#include "common/engine/TempResources.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Objects.h"
-#include "engine/support/Everything.h"
-#include "engine/support/TempResources.h"
+#include "common/engine/Everything.h"
+#include "common/engine/TempResources.h"
 
 using namespace engine;
 using testing_support::Everything;

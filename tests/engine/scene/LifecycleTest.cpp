@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/scene/Objects.h"
-#include "engine/support/Recorder.h"
+#include "common/engine/Recorder.h"
 
 using namespace engine;
 using testing_support::Journal;

@@ -7,9 +7,9 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/support/Everything.h"
-#include "engine/support/Recorder.h"
-#include "engine/support/TempResources.h"
+#include "common/engine/Everything.h"
+#include "common/engine/Recorder.h"
+#include "common/engine/TempResources.h"
 #include "engine/ui/Image.h"
 
 using namespace engine;

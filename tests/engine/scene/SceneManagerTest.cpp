@@ -7,8 +7,8 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/support/Recorder.h"
-#include "engine/support/TempResources.h"
+#include "common/engine/Recorder.h"
+#include "common/engine/TempResources.h"
 
 using namespace engine;
 using testing_support::Journal;

@@ -10,7 +10,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/sdl/FontMeasurer.h"
-#include "engine/sdl/support/Probe.h"
+#include "common/engine/sdl/Probe.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

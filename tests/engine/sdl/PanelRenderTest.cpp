@@ -7,8 +7,8 @@
 #include "engine/sdl/FontMeasurer.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/sdl/support/FixtureResources.h"
-#include "engine/sdl/support/Probe.h"
+#include "common/engine/sdl/FixtureResources.h"
+#include "common/engine/sdl/Probe.h"
 
 using namespace engine;
 using namespace sdl_testing;

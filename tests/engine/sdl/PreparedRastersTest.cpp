@@ -10,7 +10,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/FrameRenderer.h"
-#include "engine/sdl/support/Probe.h"
+#include "common/engine/sdl/Probe.h"
 
 using namespace engine;
 using namespace sdl_testing;

@@ -13,7 +13,7 @@
 #include "engine/sdl/ScreenshotBackend.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/ui/TextMeasurer.h"
-#include "engine/sdl/support/FixtureResources.h"
+#include "common/engine/sdl/FixtureResources.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/KeepAside.h"
-#include "FaultyFileOps.h"
-#include "ScratchFolder.h"
+#include "common/engine/FaultyFileOps.h"
+#include "common/engine/ScratchFolder.h"
 
 using namespace engine;
 using Fault = FaultyFileOps::Fault;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/ads/SimulatedAdProvider.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/preferences/Preferences.h"
 #include "game/ads/PopupWatchAds.h"
 #include "game/ads/RewardManager.h"
-#include "game/flow/GameScreen.h"
+#include "common/game/GameScreen.h"
 #include "game/kingdom/EventManager.h"
 #include "game/localization/ILanguageChangeListerner.h"
 #include "packages/mini-popup/UIManager.h"

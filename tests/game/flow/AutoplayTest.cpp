@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Random.h"
-#include "game/flow/GameScreen.h"
+#include "common/game/GameScreen.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Ref.h"
-#include "game/flow/GameScreen.h"
+#include "common/game/GameScreen.h"
 #include "game/kingdom/Constants.h"
 #include "game/scene/BackgroundManager.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/ui/CanvasGroup.h"
-#include "game/flow/GameScreen.h"
+#include "common/game/GameScreen.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 
 namespace {
 

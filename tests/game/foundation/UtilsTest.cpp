@@ -12,8 +12,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
-#include "game/foundation/GameTestWorld.h"
-#include "game/kingdom/KingdomTestData.h"
+#include "common/game/GameTestWorld.h"
+#include "common/game/KingdomTestData.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/kingdom/KingdomTestData.h"
+#include "common/game/KingdomTestData.h"
 
 namespace {
 

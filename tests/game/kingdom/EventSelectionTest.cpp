@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "game/kingdom/Constants.h"
-#include "game/kingdom/KingdomTestData.h"
+#include "common/game/KingdomTestData.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Objects.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/kingdom/EventManager.h"
 
 namespace {

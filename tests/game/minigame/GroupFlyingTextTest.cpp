@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/Objects.h"
-#include "game/extras/PopupScene.h"
+#include "common/game/PopupScene.h"
 #include "game/foundation/ObjectPool.h"
 
 namespace {

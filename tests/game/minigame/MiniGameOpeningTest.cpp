@@ -2,7 +2,7 @@
 // the scholar has unlocked it.
 #include <gtest/gtest.h>
 
-#include "game/extras/PopupScene.h"
+#include "common/game/PopupScene.h"
 #include "game/flow/Gameplay.h"
 #include "game/minigame/MiniGameManager.h"
 #include "game/minigame/PopupMiniGame.h"

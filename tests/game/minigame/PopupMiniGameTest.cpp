@@ -5,7 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "game/extras/PopupScene.h"
+#include "common/game/PopupScene.h"
 #include "game/foundation/Utils.h"
 #include "game/minigame/core/MiniGameMatcher.h"
 

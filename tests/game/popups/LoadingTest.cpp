@@ -3,7 +3,7 @@
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Objects.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/flow/GameScreen.h"
+#include "common/game/GameScreen.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/FileUtilities.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/scene/HolyLight.h"
 #include "game/scene/StoryObject.h"
 

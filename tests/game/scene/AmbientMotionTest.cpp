@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/scene/Boat.h"
 #include "game/scene/Cloud.h"
 #include "game/scene/DCamera.h"

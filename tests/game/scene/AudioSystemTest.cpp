@@ -4,7 +4,7 @@
 
 #include "engine/preferences/Preferences.h"
 #include "engine/resources/Resources.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 
 namespace {
 

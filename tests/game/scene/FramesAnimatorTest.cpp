@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 
 namespace {
 

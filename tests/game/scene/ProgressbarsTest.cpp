@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/scene/FillImageProgressbar.h"
 #include "game/scene/FillSliderProgressbar.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Objects.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/scene/AudioSystem.h"
 #include "game/scene/FramesAnimator.h"
 #include "game/scene/Pet.h"

@@ -8,7 +8,7 @@
 #include "packages/mini-localization/LocalizationComponent.h"
 #include "packages/mini-localization/LocalizationManager.h"
 #include "packages/mini-localization/TMP_LocalizationComponent.h"
-#include "packages/support/UIScene.h"
+#include "common/packages/UIScene.h"
 
 namespace {
 

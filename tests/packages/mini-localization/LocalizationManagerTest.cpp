@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/ScratchFolder.h"
-#include "packages/support/UIScene.h"
+#include "common/engine/ScratchFolder.h"
+#include "common/packages/UIScene.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Screen.h"
-#include "packages/support/UIScene.h"
+#include "common/packages/UIScene.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "packages/mini-popup/UISettings.h"
-#include "packages/support/UIScene.h"
+#include "common/packages/UIScene.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Objects.h"
-#include "packages/support/UIScene.h"
+#include "common/packages/UIScene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Objects.h"
-#include "packages/support/UIScene.h"
+#include "common/packages/UIScene.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tweens/Tweens.h"
-#include "packages/support/UIScene.h"
+#include "common/packages/UIScene.h"
 #include "packages/uieffect/show/ScaleShowEffect.h"
 
 namespace {

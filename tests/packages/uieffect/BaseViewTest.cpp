@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Objects.h"
-#include "packages/support/UIScene.h"
+#include "common/packages/UIScene.h"
 
 namespace {
 

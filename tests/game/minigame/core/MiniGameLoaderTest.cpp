@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "game/kingdom/Constants.h"
-#include "game/minigame/core/MiniGameTestData.h"
+#include "common/game/MiniGameTestData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "game/kingdom/Constants.h"
 #include "game/minigame/core/MiniGameLoader.h"
-#include "game/minigame/core/MiniGameTestData.h"
+#include "common/game/MiniGameTestData.h"
 
 namespace {
 

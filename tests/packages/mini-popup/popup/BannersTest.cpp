@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "packages/mini-popup/UIManager.h"
 #include "packages/mini-popup/popup/UIMessageTopFloatBaseController.h"
-#include "packages/support/UIScene.h"
+#include "common/packages/UIScene.h"
 
 namespace {
 

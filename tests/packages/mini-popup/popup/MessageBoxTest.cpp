@@ -12,7 +12,7 @@
 #include "packages/mini-popup/popup/TMP_UIMessageBoxPopup.h"
 #include "packages/mini-popup/popup/UIMessageBoxPopup.h"
 #include "packages/mini-popup/popup/UIYesNoMessageBoxPopup.h"
-#include "packages/support/UIScene.h"
+#include "common/packages/UIScene.h"
 
 namespace {
 

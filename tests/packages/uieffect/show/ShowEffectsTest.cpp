@@ -8,7 +8,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "packages/support/UIScene.h"
+#include "common/packages/UIScene.h"
 #include "packages/uieffect/show/FadeShowCanvasGroupEffect.h"
 #include "packages/uieffect/show/FadeShowEffect.h"
 #include "packages/uieffect/show/MoveShowEffect.h"

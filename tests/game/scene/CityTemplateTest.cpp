@@ -11,12 +11,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/kingdom/EventManager.h"
 #include "game/scene/BackgroundManager.h"
 #include "game/scene/CastleLayer.h"
 #include "game/scene/CityProgression.h"
-#include "game/scene/city/CityShowcase.h"
+#include "common/game/CityShowcase.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/support/Everything.h"
+#include "common/engine/Everything.h"
 
 #include "engine/scene/ComponentRegistry.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/preferences/Preferences.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/kingdom/EventManager.h"
 
 namespace {

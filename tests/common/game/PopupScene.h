@@ -8,7 +8,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/kingdom/EventManager.h"
 #include "game/scene/AudioSystem.h"
 #include "packages/mini-popup/UIManager.h"

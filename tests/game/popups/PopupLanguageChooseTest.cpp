@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/preferences/Preferences.h"
-#include "game/extras/PopupScene.h"
+#include "common/game/PopupScene.h"
 #include "game/kingdom/FileUtilities.h"
 #include "game/localization/LocalizeText.h"
 #include "game/popups/PopupSetting.h"

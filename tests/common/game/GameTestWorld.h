@@ -9,7 +9,7 @@
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/ScratchFolder.h"
+#include "common/engine/ScratchFolder.h"
 #include "game/ads/AdManager.h"
 #include "game/flow/Gameplay.h"
 #include "game/kingdom/GameSystem.h"

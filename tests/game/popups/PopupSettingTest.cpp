@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/preferences/Preferences.h"
-#include "game/extras/PopupScene.h"
+#include "common/game/PopupScene.h"
 #include "game/popups/PopupLanguageChoose.h"
 
 namespace {

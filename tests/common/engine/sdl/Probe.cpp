@@ -1,4 +1,4 @@
-#include "engine/sdl/support/Probe.h"
+#include "common/engine/sdl/Probe.h"
 
 #include <cmath>
 

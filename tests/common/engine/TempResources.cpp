@@ -1,4 +1,4 @@
-#include "engine/support/TempResources.h"
+#include "common/engine/TempResources.h"
 
 #include <fstream>
 #include <random>

@@ -14,7 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/flow/Gameplay.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "engine/preferences/Preferences.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/GameSystem.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/kingdom/GameSystem.h"
 
 namespace {

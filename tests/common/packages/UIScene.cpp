@@ -1,4 +1,4 @@
-#include "packages/support/UIScene.h"
+#include "common/packages/UIScene.h"
 
 #include <memory>
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "engine/preferences/Preferences.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/kingdom/FileUtilities.h"
-#include "game/kingdom/KingdomTestData.h"
+#include "common/game/KingdomTestData.h"
 
 namespace {
 

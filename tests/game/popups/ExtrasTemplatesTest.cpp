@@ -6,7 +6,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Objects.h"
-#include "game/extras/PopupScene.h"
+#include "common/game/PopupScene.h"
 #include "packages/mini-popup/UISettings.h"
 
 namespace {

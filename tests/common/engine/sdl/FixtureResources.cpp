@@ -1,4 +1,4 @@
-#include "engine/sdl/support/FixtureResources.h"
+#include "common/engine/sdl/FixtureResources.h"
 
 #include <fstream>
 #include <random>

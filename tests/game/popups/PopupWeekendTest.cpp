@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Objects.h"
-#include "game/extras/PopupScene.h"
+#include "common/game/PopupScene.h"
 
 namespace {
 

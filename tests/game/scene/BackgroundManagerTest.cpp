@@ -9,9 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/kingdom/Constants.h"
-#include "game/scene/city/CityTestObjects.h"
+#include "common/game/CityTestObjects.h"
 
 namespace {
 

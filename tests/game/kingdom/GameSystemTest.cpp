@@ -6,7 +6,7 @@
 
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/kingdom/FileUtilities.h"
 
 namespace {

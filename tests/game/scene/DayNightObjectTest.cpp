@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scene/city/CityTestObjects.h"
+#include "common/game/CityTestObjects.h"
 #include "engine/core/Log.h"
-#include "game/foundation/GameTestWorld.h"
+#include "common/game/GameTestWorld.h"
 #include "game/kingdom/Constants.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/support/Recorder.h"
+#include "common/engine/Recorder.h"
 
 #include "engine/scene/ComponentRegistry.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/extras/PopupScene.h"
+#include "common/game/PopupScene.h"
 
 namespace {
 

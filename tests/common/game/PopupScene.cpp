@@ -1,4 +1,4 @@
-#include "game/extras/PopupScene.h"
+#include "common/game/PopupScene.h"
 
 #include "engine/preferences/Preferences.h"
 #include "game/flow/Gameplay.h"

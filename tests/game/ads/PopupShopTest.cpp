@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/ads/PopupWatchAds.h"
-#include "game/extras/PopupScene.h"
+#include "common/game/PopupScene.h"
 #include "game/kingdom/FileUtilities.h"
 #include "game/popups/PopupKinhLup.h"
 
