@@ -68,6 +68,18 @@ public:
     }
 };
 
+// Starts its waits from inside a frame, in its Update of frame 2.
+class FrameStarter : public Stepper {
+public:
+    bool yes = true;
+    void Update() override {
+        if (Time::frameCount() != 2) return;
+        StartCoroutine(Frames(1));
+        StartCoroutine(Seconds(0));
+        StartCoroutine(Until(&yes));
+    }
+};
+
 class Routines : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,6 +112,12 @@ TEST_F(Routines, ZeroSecondsAndFramesWaitForTheNextFrame) {
     stepper->StartCoroutine(stepper->Frames(2));
     driver.Step(3);
     EXPECT_EQ(stepper->steps, (Lines{"begin@0", "frame@0", "end@1", "frame@1", "done@2"}));
+}
+
+TEST_F(Routines, WaitsBegunInsideAFrameResumeInTheNextOne) {
+    auto* starter = object->AddComponent<FrameStarter>();
+    driver.Step(3);
+    EXPECT_EQ(starter->steps, (Lines{"frame@2", "begin@2", "done@3", "end@3", "released@3"}));
 }
 
 TEST_F(Routines, UntilIsCheckedEachFrameFromTheNextOne) {

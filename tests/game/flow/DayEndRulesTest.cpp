@@ -4,6 +4,32 @@
 
 namespace {
 
+TEST(DayEndRules, EachBuildingYieldsItsOwnChangeOnOneDrawInItsChanceInItsOrder) {
+    struct Row {
+        std::string_view code;
+        int chance;
+        std::int32_t people, happiness, gold;
+        std::string_view textKey;
+    };
+    const Row expected[] = {
+        {"QuanRuou", 3, 0, 10, 0, "HouseCode1"},     {"NhaHatKich", 3, 10, 0, 0, "HouseCode2"},
+        {"NhaTho", 5, 0, 10, 0, "HouseCode3"},       {"CangBien", 3, 0, 0, 100, "HouseCode4"},
+        {"HocVienPhuThuy", 5, 0, 20, 120, "HouseCode5"}, {"TraiLinh", 3, 0, 0, -30, "HouseCode6"},
+    };
+    ASSERT_EQ(DayEndRules::BUILDING_YIELDS.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const DayEndRules::BuildingYield& row = DayEndRules::BUILDING_YIELDS[i];
+        const Row& want = expected[i];
+        SCOPED_TRACE(want.code);
+        EXPECT_EQ(row.code, want.code);
+        EXPECT_EQ(row.chance, want.chance);
+        EXPECT_EQ(row.people, want.people);
+        EXPECT_EQ(row.happiness, want.happiness);
+        EXPECT_EQ(row.gold, want.gold);
+        EXPECT_EQ(row.textKey, want.textKey);
+    }
+}
+
 TEST(DayEndRules, ThePeopleFollowTheirHappinessTruncatedTowardZero) {
     struct Case {
         std::int32_t happiness, change;

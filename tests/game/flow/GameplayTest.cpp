@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "common/game/GameScreen.h"
 #include "game/kingdom/Constants.h"
@@ -249,6 +251,58 @@ TEST(GameplayFlow, WithNothingToAskTheScreenSaysSoAndWaits) {
     EXPECT_EQ(screen.driver().LabelText("/CanvasPopup/popupStatus/txtMessage"), Gameplay::NO_EVENT_MATCH);
     screen.Close("popupStatus");
     EXPECT_FALSE(screen.WaitForAnswers(30));
+}
+
+TEST(GameplayFlow, TheTavernCheersTheKingdomByTenOnADrawOfZeroInThree) {
+    struct Announcements : GameplayWatcher {
+        int count = 0;
+        void OnSideEffect(std::string_view) override { ++count; }
+    } announcements;
+    struct Unwatch {
+        ~Unwatch() { Gameplay::watcher = nullptr; }
+    } unwatch;
+    GameScreen screen;
+    screen.Open();
+    screen.PassTitle();
+    Gameplay::watcher = &announcements;
+    *screen.kingdom().specialBuildings = {"QuanRuou"};
+    int cheered = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::Seed(seed);
+        const bool acts = engine::Random::Range(0, 3) == 0;  // the evening's one draw
+        engine::Random::Seed(seed);
+        const std::int32_t happiness = screen.kingdom().happiness;
+        const int before = announcements.count;
+        const engine::RoutineHandle evening = screen.gameplay().StartCoroutine(screen.gameplay().CheckEndDayStatus());
+        EXPECT_EQ(announcements.count - before, acts ? 1 : 0);
+        if (acts) {
+            ++cheered;
+            screen.Close("popupSideEffect");
+            ASSERT_TRUE(screen.driver().RunUntil([&] { return !evening.IsRunning(); }, 10));
+        }
+        EXPECT_FALSE(evening.IsRunning());
+        EXPECT_EQ(screen.kingdom().happiness, happiness + (acts ? 10 : 0));
+    }
+    EXPECT_GT(cheered, 0);
+    EXPECT_LT(cheered, 12);
+}
+
+TEST(GameplayFlow, ALoneYesStandsInTheMiddleOfTheBoxAndGoesBackBesideNo) {
+    GameScreen screen;
+    screen.Open();
+    screen.PassTitle();
+    const auto yesX = [&] {
+        return screen.driver().Find("/Canvas/dialogManager/btnYes")->rectTransform()->anchoredPosition().x;
+    };
+    EXPECT_FLOAT_EQ(yesX(), -240);  // where the scene places it beside No
+    screen.AnswerAndWait(true);  // then the prophet announces the pending challenge, Yes alone
+    ASSERT_EQ(screen.gameplay().currentEvent()->eventId, "SpecialEvent");
+    EXPECT_FALSE(screen.driver().IsActive("/Canvas/dialogManager/btnNo"));
+    EXPECT_FLOAT_EQ(yesX(), 0);
+    screen.AnswerAndWait(true);
+    ASSERT_NE(screen.gameplay().currentEvent()->eventId, "SpecialEvent");
+    EXPECT_FLOAT_EQ(yesX(), -240);
 }
 
 TEST(GameplayFlow, TheTitleReactsToItsFirstTapOnly) {
