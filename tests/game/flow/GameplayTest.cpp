@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ads/SimulatedAdProvider.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "common/game/GameScreen.h"
+#include "game/ads/AdManager.h"
 #include "game/kingdom/Constants.h"
 #include "game/scene/BackgroundManager.h"
 
@@ -286,6 +288,30 @@ TEST(GameplayFlow, TheTavernCheersTheKingdomByTenOnADrawOfZeroInThree) {
     }
     EXPECT_GT(cheered, 0);
     EXPECT_LT(cheered, 12);
+}
+
+TEST(GameplayFlow, TheDaysInterstitialComesAtMostOnceADay) {
+    struct Case {
+        std::int32_t dayCount, lastShowAdsDay;
+        bool asks;
+    };
+    GameScreen screen;
+    screen.Open();
+    screen.PassTitle();
+    auto& provider = dynamic_cast<engine::SimulatedAdProvider&>(engine::AdProvider::Current());
+    for (const Case& c : {Case{1, 1, false}, Case{1, 0, true}, Case{2, 1, true}, Case{5, 2, true}, Case{4, 4, false},
+                          Case{3, 4, false}}) {
+        SCOPED_TRACE(testing::Message() << c.dayCount << " " << c.lastShowAdsDay);
+        if (!AdManager::IsInterstitialReady()) AdManager::LoadInterstitialAds();  // a shown one is spent
+        ASSERT_TRUE(screen.driver().RunUntil([] { return AdManager::IsInterstitialReady(); }, 10));
+        screen.kingdom().dayCount = c.dayCount;
+        screen.kingdom().lastShowAdsDay = c.lastShowAdsDay;
+        const int shown = provider.shownCount(engine::AdFormat::Interstitial);
+        screen.gameplay().CheckShowAds();
+        EXPECT_EQ(provider.shownCount(engine::AdFormat::Interstitial) - shown, c.asks ? 1 : 0);
+        EXPECT_EQ(screen.kingdom().lastShowAdsDay, c.asks ? c.dayCount : c.lastShowAdsDay);
+        screen.driver().StepSeconds(3);  // the advert closes
+    }
 }
 
 TEST(GameplayFlow, ALoneYesStandsInTheMiddleOfTheBoxAndGoesBackBesideNo) {

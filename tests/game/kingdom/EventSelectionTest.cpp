@@ -94,15 +94,21 @@ TEST_F(EventSelectionTest, WithoutAChallengeTheAnnouncementIsSkipped) {
 
 TEST_F(EventSelectionTest, RecentHistoryHoldsTheLast31Events) {
     ToldChallenge();
-    SetEvents({Event("New")});
+    std::vector<KingdomEvent> events;
+    for (int i = 0; i < 40; ++i) events.push_back(Event("Q" + std::to_string(i), "C" + std::to_string(i)));
+    SetEvents(std::move(events));
     selection.storyEventHappenedToday = true;
-    for (int i = 0; i < 31; ++i) Kingdom().happenedQueue->push_back("Q" + std::to_string(i));
 
-    selection.PrepareCurrentEvent();
-    const auto& queue = *Kingdom().happenedQueue;
-    ASSERT_EQ(queue.size(), 31u);
-    EXPECT_EQ(queue.front(), "Q1");
-    EXPECT_EQ(queue.back(), "New");
+    // From an empty history it grows by one a question up to 31, then drops its oldest.
+    std::vector<std::string> asked;
+    for (std::size_t question = 1; question <= 34; ++question) {
+        selection.PrepareCurrentEvent();
+        asked.push_back(Asked());
+        const auto& queue = *Kingdom().happenedQueue;
+        ASSERT_EQ(queue.size(), std::min<std::size_t>(question, 31)) << question;
+        EXPECT_EQ(queue.back(), asked.back());
+        EXPECT_EQ(queue.front(), asked[question <= 31 ? 0 : question - 31]);
+    }
 }
 
 TEST_F(EventSelectionTest, RecentEventsAndThePreviousCharacterAreKeptAway) {
