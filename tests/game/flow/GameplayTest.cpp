@@ -68,7 +68,7 @@ TEST(GameplayFlow, TheThirdAnswerBringsNightTheSixthTheSummaryAndTheNextDayStart
     AnswerTheRestOfTheDay(screen);
     ASSERT_TRUE(screen.WaitForPopup("popupDayFinish"));
     EXPECT_EQ(screen.kingdom().dayCount, 0);  // the day moves on only after the summary
-    EXPECT_EQ(screen.kingdom().nightCount, Constants::NIGHT_QUESTION_COUNT);
+    EXPECT_EQ(screen.kingdom().nightCount, 3);
     screen.Close("popupDayFinish");
     ASSERT_TRUE(screen.WaitForAnswers());
     EXPECT_EQ(screen.kingdom().dayCount, 1);
@@ -101,7 +101,7 @@ TEST(GameplayFlow, AChallengeHitsOnItsDayOnlyAndANewOneIsDrawn) {
     EXPECT_EQ(screen.kingdom().dayCount, 2);
     const std::shared_ptr<SpecialEvent> next = GameSystem::userdata.specialEvent;
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->occurDay, 1 + Constants::DAY_BETWEEN_SPECIAL_EVENTS);  // drawn before the day moved on
+    EXPECT_EQ(next->occurDay, 1 + 2);  // drawn before the day moved on
     EXPECT_FALSE(next->toldTheKing);
     EXPECT_EQ(screen.gameplay().currentEvent()->eventId, Constants::EVENT_ANNOUNCE_SPECIAL_EVENT);
 }
@@ -121,7 +121,7 @@ TEST(GameplayFlow, ALargeGoldChallengeLetsTheDayGoOnAfterItsPopupHasGone) {
     ASSERT_TRUE(screen.WaitForAnswers());
     EXPECT_EQ(screen.kingdom().dayCount, 1);
     EXPECT_EQ(gold, 200 + 3000);
-    EXPECT_EQ(screen.gameplay().currentGoldAppear, gold * 40 / Constants::MAX_GOLD);
+    EXPECT_EQ(screen.gameplay().currentGoldAppear, 25);  // 3200 of 5000 gold, of 40 coins
 }
 
 TEST(GameplayFlow, AStatAtZeroEndsTheGameOnlyAtTheDaysEnd) {
@@ -156,8 +156,8 @@ TEST(GameplayFlow, ReplayStartsANewKingdomAndKeepsTheDiamondsAndThePendingChalle
     screen.driver().Step();
     EXPECT_FALSE(before);  // the game screen was built again
     EXPECT_EQ(screen.kingdom().dayCount, 0);
-    EXPECT_EQ(screen.kingdom().people, Constants::START_PEOPLE);
-    EXPECT_EQ(screen.kingdom().gold, Constants::START_GOLD);
+    EXPECT_EQ(screen.kingdom().people, 100);
+    EXPECT_EQ(screen.kingdom().gold, 200);
     EXPECT_FLOAT_EQ(GameSystem::userdata.diamond, 5);
     ASSERT_NE(GameSystem::userdata.specialEvent, nullptr);
     EXPECT_EQ(*GameSystem::userdata.specialEvent, challenge);
@@ -170,7 +170,7 @@ TEST(GameplayFlow, ASaveMadeAfterTheThirdDayAnswerResumesByNight) {
     screen.PassTitle();
     for (int answer = 0; answer < Constants::DAY_QUESTION_COUNT; ++answer) screen.AnswerAndWait(true);
     screen.Open();  // as if the app were started again
-    EXPECT_EQ(screen.kingdom().morningCount, Constants::DAY_QUESTION_COUNT);
+    EXPECT_EQ(screen.kingdom().morningCount, 3);
     EXPECT_TRUE(screen.gameplay().IsNight());
     screen.driver().StepSeconds(Gameplay::DAY_LAYER_FADE_TIME);
     EXPECT_FLOAT_EQ(screen.DayLayerAlpha(), 0);
