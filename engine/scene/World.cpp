@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
@@ -23,10 +24,7 @@ std::vector<Ref<Component>> SnapshotComponents(const GameObject& object) {
 
 }  // namespace
 
-World& World::Get() {
-    static World world;
-    return world;
-}
+World& World::Get() { return EngineContext::Current().Slot<World>(); }
 
 World::World()
     : active_(std::make_unique<Scene>("Untitled", -1)), kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}

@@ -15,9 +15,14 @@ namespace engine {
 class Component;
 class GameObject;
 
+// One per engine context (EngineContext.h): its teardown destroys every object, hooks running.
 class World {
 public:
     static World& Get();
+    World();
+    // The context's teardown, before anything else of the context goes.
+    static constexpr bool WINDS_DOWN_FIRST = true;
+    void WindDown() { Reset(); }
 
     Scene& activeScene();
     Scene& keptScene();
@@ -59,7 +64,6 @@ public:
     void Reset();
 
 private:
-    World();
     void Deliver(Component& component);
     void Compact();
     static bool Doomed(const Component& component);

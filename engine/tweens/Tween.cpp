@@ -1,12 +1,16 @@
 #include "engine/tweens/Tween.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/scene/Object.h"
 #include "engine/tweens/TweenRecord.h"
 #include "engine/tweens/Tweens.h"
 
 namespace engine {
 
-TweenRecord* Tween::Live() const { return record_ && !record_->ended() ? record_.get() : nullptr; }
+TweenRecord* Tween::Live() const {
+    if (!record_ || record_->ended() || record_->generation != EngineContext::Current().generation()) return nullptr;
+    return record_.get();
+}
 
 Tween Tween::SetEase(Ease ease) const { return SetEase(ease, DefaultEaseParameters(ease).overshootOrAmplitude, DefaultEaseParameters(ease).period); }
 
@@ -72,7 +76,7 @@ void Tween::Play() const {
     if (TweenRecord* r = Live()) r->paused = false;
 }
 
-void Tween::Kill(bool complete) const { Tweens::KillRecord(record_.get(), complete); }
+void Tween::Kill(bool complete) const { Tweens::KillRecord(Live(), complete); }
 
 bool Tween::IsActive() const { return Live() != nullptr; }
 bool Tween::IsPlaying() const { return Live() && !record_->paused; }

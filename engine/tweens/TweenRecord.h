@@ -1,5 +1,6 @@
 #pragma once
 // Engine internals: the state of one tween.
+#include <cstdint>
 #include <functional>
 
 #include "engine/scene/Ref.h"
@@ -34,6 +35,8 @@ struct TweenRecord {
     bool paused = false;
     bool killed = false;
     bool completed = false;
+    // The engine context that runs it; a handle kept over a reset finds its tween gone.
+    std::uint64_t generation = 0;
 
     bool ended() const { return killed || completed; }
     bool targetLost() const { return hasTarget && !target; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tweens/TweenRecord.h"
@@ -21,10 +22,7 @@ struct ServiceState {
     int ticking = 0;
 };
 
-ServiceState& State() {
-    static ServiceState state;
-    return state;
-}
+ServiceState& State() { return EngineContext::Current().Slot<ServiceState>(); }
 
 void DropEnded() {
     ServiceState& s = State();
@@ -141,6 +139,7 @@ std::shared_ptr<TweenRecord> ValueRecord(const Object* target, float duration, V
 }  // namespace
 
 Tween Tweens::Add(std::shared_ptr<TweenRecord> record) {
+    record->generation = EngineContext::Current().generation();
     State().active.push_back(record);
     return Tween(std::move(record));
 }
@@ -312,10 +311,6 @@ void Tweens::Tick(float deltaTime) {
     }
     --s.ticking;
     DropEnded();
-}
-
-void Tweens::Reset() {
-    State().active.clear();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
 #include "game/flow/Gameplay.h"
@@ -11,6 +12,9 @@
 #include "game/scene/AudioSystem.h"
 
 ENGINE_REGISTER_COMPONENT(DialogManager)
+// Per game: a fresh engine starts without them.
+ENGINE_CONTEXT_STATE(DialogManager::skipText);
+ENGINE_CONTEXT_STATE(DialogManager::runAllTextDone);
 
 DialogManager::Callback DialogManager::chooseYes = [] {
     if (Gameplay::Instance) Gameplay::Instance->Choose(0);
