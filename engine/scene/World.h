@@ -50,6 +50,8 @@ public:
 
     void Track(Component& component);
     void Untrack(Component& component);
+    // An object moved in the tree (new parent, sibling place or scene): Update order follows.
+    void TreeChanged() { orderDirty_ = true; }
 
     void RunStarts();
     void RunUpdates();
@@ -66,6 +68,7 @@ public:
 private:
     void Deliver(Component& component);
     void Compact();
+    void SortByTreeOrder();
     static bool Doomed(const Component& component);
 
     std::unique_ptr<Scene> active_;
@@ -75,6 +78,7 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;
     bool updating_ = false;
+    bool orderDirty_ = false;  // the Update list may stray from tree order
 };
 
 }  // namespace engine

@@ -41,10 +41,7 @@ Tween Tween::SetRelative(bool relative) const {
 }
 
 Tween Tween::SetTarget(const Object& target) const {
-    if (TweenRecord* r = Live()) {
-        r->target = const_cast<Object*>(&target);
-        r->hasTarget = true;
-    }
+    if (TweenRecord* r = Live()) r->Bind(target);
     return *this;
 }
 
@@ -68,6 +65,11 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
     return *this;
 }
 
+Tween Tween::SetBoundToActivity(bool bound) const {
+    if (TweenRecord* r = Live()) r->boundToActivity = bound;
+    return *this;
+}
+
 void Tween::Pause() const {
     if (TweenRecord* r = Live()) r->paused = true;
 }
@@ -79,7 +81,7 @@ void Tween::Play() const {
 void Tween::Kill(bool complete) const { Tweens::KillRecord(Live(), complete); }
 
 bool Tween::IsActive() const { return Live() != nullptr; }
-bool Tween::IsPlaying() const { return Live() && !record_->paused; }
+bool Tween::IsPlaying() const { return Live() && !record_->paused && !record_->heldByInactiveTarget(); }
 bool Tween::IsComplete() const { return record_ && record_->completed; }
 float Tween::Duration() const { return record_ ? record_->duration : 0; }
 float Tween::Elapsed() const { return record_ ? static_cast<float>(record_->elapsed) : 0; }

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class GameObject;
+
 struct TweenRecord {
     // Settings.
     float duration = 0;
@@ -20,6 +22,10 @@ struct TweenRecord {
     bool relative = false;
     bool hasTarget = false;
     Ref<Object> target;
+    // The target's object (the target itself, or the object of a target component): valid while
+    // the target is. A bound tween holds still while that object is inactive in the hierarchy.
+    GameObject* holder = nullptr;
+    bool boundToActivity = true;
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
 
     // The tweened value: `capture` takes the start (and end) value when the tween starts;
@@ -40,6 +46,8 @@ struct TweenRecord {
 
     bool ended() const { return killed || completed; }
     bool targetLost() const { return hasTarget && !target; }
+    bool heldByInactiveTarget() const;
+    void Bind(const Object& target);
 };
 
 }  // namespace engine
