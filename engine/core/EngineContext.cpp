@@ -25,6 +25,7 @@ EngineContext::~EngineContext() {
     while (!made_.empty()) {
         const std::size_t index = made_.back();
         made_.pop_back();
+        objects_[index] = nullptr;
         slots_[index].reset();
     }
     for (const auto& reset : Resets()) reset();
@@ -50,11 +51,15 @@ std::size_t EngineContext::NextSlotIndex() {
     return next++;
 }
 
-EngineContext::Holder0* EngineContext::Make(std::size_t index, std::unique_ptr<Holder0> holder) {
-    if (index >= slots_.size()) slots_.resize(index + 1);
+void* EngineContext::Make(std::size_t index, std::unique_ptr<Holder0> holder) {
+    if (index >= slots_.size()) {
+        slots_.resize(index + 1);
+        objects_.resize(index + 1);
+    }
     slots_[index] = std::move(holder);
+    objects_[index] = slots_[index]->object();
     made_.push_back(index);
-    return slots_[index].get();
+    return objects_[index];
 }
 
 }  // namespace engine

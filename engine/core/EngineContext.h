@@ -45,8 +45,8 @@ public:
     template <class T>
     T& Slot() {
         const std::size_t index = SlotIndex<T>();
-        if (index < slots_.size() && slots_[index]) return *static_cast<T*>(slots_[index]->object());
-        return *static_cast<T*>(Make(index, std::make_unique<Holder<T>>())->object());
+        if (index < objects_.size() && objects_[index]) return *static_cast<T*>(objects_[index]);
+        return *static_cast<T*>(Make(index, std::make_unique<Holder<T>>()));
     }
 
     // Registers a reset of a process-wide value to the teardown of every context (see
@@ -74,17 +74,23 @@ private:
     };
 
     static std::size_t NextSlotIndex();
+    // One plain number per slot type (plus one: 0 is "not given yet"), with no guard to check
+    // on the way: slots are read many times a frame. The engine runs on one thread.
+    template <class T>
+    static inline std::size_t slotNumber_ = 0;
     template <class T>
     static std::size_t SlotIndex() {
-        static const std::size_t index = NextSlotIndex();
-        return index;
+        if (slotNumber_<T> == 0) slotNumber_<T> = NextSlotIndex() + 1;
+        return slotNumber_<T> - 1;
     }
     static void MakeCurrent();
-    Holder0* Make(std::size_t index, std::unique_ptr<Holder0> holder);
+    // Makes the slot and answers its object.
+    void* Make(std::size_t index, std::unique_ptr<Holder0> holder);
 
     static inline EngineContext* current_ = nullptr;
     std::uint64_t generation_;
     std::vector<std::unique_ptr<Holder0>> slots_;  // by slot index; null where not made yet
+    std::vector<void*> objects_;                   // their objects, read on every access
     std::vector<std::size_t> made_;                // slot indices in the order of their making
 };
 
