@@ -1,14 +1,16 @@
 #include "engine/ads/AdProvider.h"
 
 #include "engine/ads/SimulatedAdProvider.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 namespace {
 
-std::unique_ptr<AdProvider>& Installed() {
-    static std::unique_ptr<AdProvider> provider;
-    return provider;
-}
+struct ProviderState {
+    std::unique_ptr<AdProvider> provider;
+};
+
+std::unique_ptr<AdProvider>& Installed() { return EngineContext::Current().Slot<ProviderState>().provider; }
 
 }  // namespace
 

@@ -1,14 +1,16 @@
 #include "engine/ads/Advertising.h"
 
 #include "engine/ads/AdProvider.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 namespace {
 
-bool& Initialized() {
-    static bool initialized = false;
-    return initialized;
-}
+struct AdvertisingState {
+    bool initialized = false;
+};
+
+bool& Initialized() { return EngineContext::Current().Slot<AdvertisingState>().initialized; }
 
 }  // namespace
 
@@ -18,6 +20,5 @@ void Advertising::Initialize(std::function<void()> done) {
 }
 
 bool Advertising::initialized() { return Initialized(); }
-void Advertising::Reset() { Initialized() = false; }
 
 }  // namespace engine

@@ -9,7 +9,6 @@ public:
     // Initialises the current provider; `done` runs when it is ready (from the frame loop).
     static void Initialize(std::function<void()> done = {});
     static bool initialized();
-    static void Reset();
 };
 
 }  // namespace engine

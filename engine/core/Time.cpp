@@ -1,18 +1,17 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 namespace {
 
-struct Clock {
+struct TimeState {
     double time = 0;
     double delta = 0;
     std::int64_t frames = 0;
 };
 
-Clock& State() {
-    static Clock clock;
-    return clock;
-}
+TimeState& State() { return EngineContext::Current().Slot<TimeState>(); }
 
 }  // namespace
 
@@ -24,12 +23,11 @@ std::int64_t Time::frameCount() { return State().frames; }
 double Time::timeAsDouble() { return State().time; }
 
 void Time::BeginFrame(double delta) {
-    Clock& c = State();
+    TimeState& c = State();
     c.delta = delta;
     c.time += delta;
     ++c.frames;
 }
 
-void Time::Reset() { State() = Clock{}; }
 
 }  // namespace engine

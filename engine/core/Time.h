@@ -22,8 +22,6 @@ public:
 
     // Called by the application at the start of each frame.
     static void BeginFrame(double delta);
-    // Back to time 0, frame 0 (tests and the headless driver).
-    static void Reset();
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/EngineContext.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -14,10 +15,7 @@ struct InputState {
     Vector2 pointer;
 };
 
-InputState& State() {
-    static InputState state;
-    return state;
-}
+InputState& State() { return EngineContext::Current().Slot<InputState>(); }
 
 }  // namespace
 
@@ -72,6 +70,5 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::Reset() { State() = InputState{}; }
 
 }  // namespace engine

@@ -29,9 +29,8 @@ public:
     // Whether a Quit event arrived (the window was closed).
     static bool quitRequested();
 
-    // Engine use: applies the queued events at the start of a frame; clears everything.
+    // Engine use: applies the queued events at the start of a frame.
     static void BeginFrame();
-    static void Reset();
 };
 
 }  // namespace engine

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 namespace {
 
-std::vector<Rigidbody2D*>& Enabled() {
-    static std::vector<Rigidbody2D*> bodies;
-    return bodies;
-}
+struct EnabledBodies {
+    std::vector<Rigidbody2D*> bodies;
+};
+
+std::vector<Rigidbody2D*>& Enabled() { return EngineContext::Current().Slot<EnabledBodies>().bodies; }
 
 }  // namespace
 

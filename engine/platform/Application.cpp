@@ -1,26 +1,23 @@
 #include "engine/platform/Application.h"
 
 #include "engine/ads/AdProvider.h"
-#include "engine/ads/Advertising.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Screen.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
 
+// The running application and its backend's kind: they belong to the Application object and
+// outlive a reset of the engine under it.
 struct AppState {
     Application* current = nullptr;
-    bool quitting = false;
-    int exitCode = 0;
-    int targetFrameRate = 60;
     bool headless = true;
 };
 
@@ -28,6 +25,15 @@ AppState& State() {
     static AppState state;
     return state;
 }
+
+// What the game asked of this run; a reset forgets it.
+struct RunState {
+    bool quitting = false;
+    int exitCode = 0;
+    int targetFrameRate = 60;
+};
+
+RunState& ThisRun() { return EngineContext::Current().Slot<RunState>(); }
 
 }  // namespace
 
@@ -46,7 +52,7 @@ bool Application::Start() {
     clock_ = backend_->MakeClock();
     if (auto audio = backend_->MakeAudio()) AudioBackend::Install(std::move(audio));
     if (auto measurer = backend_->MakeTextMeasurer()) TextMeasurer::Install(std::move(measurer));
-    backend_->SetTargetFrameRate(State().targetFrameRate);
+    backend_->SetTargetFrameRate(ThisRun().targetFrameRate);
     return true;
 }
 
@@ -84,36 +90,24 @@ int Application::Run(double quitAfterSeconds) {
 
 Application* Application::current() { return State().current; }
 void Application::Quit(int exitCode) {
-    State().quitting = true;
-    State().exitCode = exitCode;
+    ThisRun().quitting = true;
+    ThisRun().exitCode = exitCode;
 }
-bool Application::isQuitting() { return State().quitting; }
-int Application::exitCode() { return State().exitCode; }
+bool Application::isQuitting() { return ThisRun().quitting; }
+int Application::exitCode() { return ThisRun().exitCode; }
 bool Application::isHeadless() { return State().headless; }
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
-    State().targetFrameRate = framesPerSecond;
+    ThisRun().targetFrameRate = framesPerSecond;
     if (Application* app = current()) app->backend().SetTargetFrameRate(framesPerSecond);
 }
 
-int Application::targetFrameRate() { return State().targetFrameRate; }
+int Application::targetFrameRate() { return ThisRun().targetFrameRate; }
 
 void Application::ResetEngine() {
-    World::Get().Reset();  // first: hooks run as the objects go
-    RoutineScheduler::Reset();
-    Tweens::Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    SceneManager::Reset();
+    EngineContext::Rebuild();
+    // The backend's sound outlives the context; what it still plays belonged to the old one.
     AudioBackend::Current().StopAll();
-    AdProvider::Install(nullptr);
-    Advertising::Reset();
-    Time::Reset();
-    Screen::Reset();
-    AppState& s = State();
-    s.quitting = false;
-    s.exitCode = 0;
-    s.targetFrameRate = 60;
 }
 
 }  // namespace engine

@@ -43,8 +43,8 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
     static int targetFrameRate();
 
-    // Drops every scene, routine, tween, input and advert state and resets the clock and the
-    // screen: a fresh engine for the next test or run.
+    // Destroys the engine context (every scene, routine, tween, input, pointer and advert state,
+    // the clock and the screen) and makes a fresh one: a fresh engine for the next test or run.
     static void ResetEngine();
 
 private:

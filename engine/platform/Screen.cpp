@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 namespace {
 
@@ -11,10 +13,7 @@ struct ScreenState {
     std::optional<Rect> safeArea;
 };
 
-ScreenState& State() {
-    static ScreenState state;
-    return state;
-}
+ScreenState& State() { return EngineContext::Current().Slot<ScreenState>(); }
 
 }  // namespace
 
@@ -34,6 +33,5 @@ void Screen::SetSize(int width, int height) {
 
 void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
 
-void Screen::Reset() { State() = ScreenState{}; }
 
 }  // namespace engine

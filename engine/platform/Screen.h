@@ -15,7 +15,6 @@ public:
     // The safe area is the whole screen unless one was set.
     static void SetSize(int width, int height);
     static void SetSafeArea(Rect area);
-    static void Reset();
 };
 
 }  // namespace engine

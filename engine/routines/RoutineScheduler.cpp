@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
@@ -14,14 +15,14 @@ constexpr double TIME_TOLERANCE = 1e-5;
 
 struct SchedulerState {
     std::vector<std::unique_ptr<RoutineRecord>> records;
-    std::uint64_t nextId = 0;
+    // Ids never repeat across contexts, so a handle kept over a reset names nothing.
+    std::uint64_t nextId = EngineContext::Current().generation() << 32;
     int iterating = 0;
+
+    void WindDown() { RoutineScheduler::WindDown(); }
 };
 
-SchedulerState& State() {
-    static SchedulerState state;
-    return state;
-}
+SchedulerState& State() { return EngineContext::Current().Slot<SchedulerState>(); }
 
 RoutineRecord* FindRecord(std::uint64_t id) {
     for (auto& r : State().records)
@@ -154,17 +155,17 @@ void RoutineScheduler::ResumeEndOfFrame() {
     Compact();
 }
 
-int RoutineScheduler::count() {
-    return static_cast<int>(std::count_if(State().records.begin(), State().records.end(),
-                                          [](const auto& r) { return !r->finished; }));
-}
-
-void RoutineScheduler::Reset() {
+void RoutineScheduler::WindDown() {
     SchedulerState& s = State();
     ++s.iterating;
     for (auto& r : s.records) Finish(*r);
     --s.iterating;
     s.records.clear();
+}
+
+int RoutineScheduler::count() {
+    return static_cast<int>(std::count_if(State().records.begin(), State().records.end(),
+                                          [](const auto& r) { return !r->finished; }));
 }
 
 void RoutineScheduler::BeginWait(Routine::Handle frame, RoutineRecord::Wait wait, double seconds,

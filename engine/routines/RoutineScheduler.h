@@ -43,7 +43,9 @@ public:
     static void ResumeEndOfFrame();
 
     static int count();
-    static void Reset();
+    // The engine context's teardown: every routine ends (its locals go) while the engine still
+    // stands.
+    static void WindDown();
 
     // Called by the waits from inside a routine.
     static void BeginWait(Routine::Handle frame, RoutineRecord::Wait wait, double seconds,

@@ -6,7 +6,11 @@
 //   Start       once, at the start of the Update step of the first frame in which the component
 //               is enabled and active, before its first Update
 //   Update      every frame while enabled and active; only components that override it are
-//               visited (do not call Component::Update from an override)
+//               visited (do not call Component::Update from an override). They are visited in
+//               tree order: the objects kept across loads before the active scene's, parents
+//               before their children, earlier siblings first, and on one object in the order
+//               of its components. One enabled during the sweep waits for the next frame; a
+//               move during it changes the order from the next frame on.
 //   OnDisable   when the object or a parent is deactivated, on SetEnabled(false), and before
 //               destruction (only after a matching OnEnable)
 //   OnDestroy   at destruction, for components that were awoken

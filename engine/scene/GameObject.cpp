@@ -101,6 +101,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         std::erase(parent_->children_, this);
     else
         World::Get().RemoveRoot(this);
+    World::Get().TreeChanged();
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
@@ -140,6 +141,7 @@ void GameObject::SetSiblingIndex(int index) {
     list->erase(it);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, this);
+    World::Get().TreeChanged();
 }
 
 void GameObject::SetAsLastSibling() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <variant>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneBuilder.h"
@@ -18,10 +19,7 @@ struct ManagerState {
     int nextListenerId = 1;
 };
 
-ManagerState& State() {
-    static ManagerState state;
-    return state;
-}
+ManagerState& State() { return EngineContext::Current().Slot<ManagerState>(); }
 
 const std::vector<std::string>& BuildList() {
     ManagerState& s = State();
@@ -140,6 +138,5 @@ void SceneManager::ProcessPendingLoad() {
         LoadSceneNow(std::string_view(std::get<std::string>(pending)));
 }
 
-void SceneManager::Reset() { State() = ManagerState{}; }
 
 }  // namespace engine

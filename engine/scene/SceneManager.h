@@ -40,7 +40,6 @@ public:
     // Engine use: whether a load is waiting, and carrying it out at the end of the frame.
     static bool HasPendingLoad();
     static void ProcessPendingLoad();
-    static void Reset();
 };
 
 }  // namespace engine

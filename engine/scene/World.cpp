@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TreeOrder.h"
 
 namespace engine {
 namespace {
@@ -23,10 +25,7 @@ std::vector<Ref<Component>> SnapshotComponents(const GameObject& object) {
 
 }  // namespace
 
-World& World::Get() {
-    static World world;
-    return world;
-}
+World& World::Get() { return EngineContext::Current().Slot<World>(); }
 
 World::World()
     : active_(std::make_unique<Scene>("Untitled", -1)), kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
@@ -37,6 +36,7 @@ Scene& World::keptScene() { return *kept_; }
 void World::SetActiveScene(std::unique_ptr<Scene> scene) { active_ = std::move(scene); }
 
 void World::AddRoot(Scene& scene, GameObject* object, int index) {
+    orderDirty_ = true;
     object->parent_ = nullptr;
     object->scene_ = &scene;
     auto& roots = scene.roots_;
@@ -152,6 +152,7 @@ void World::Track(Component& c) {
     if (c.isTransform_ || c.updateIndex_ >= 0 || !c.wantsUpdate_) return;
     c.updateIndex_ = static_cast<int>(updateList_.size());
     updateList_.push_back(&c);
+    orderDirty_ = true;
 }
 
 void World::Untrack(Component& c) {
@@ -186,6 +187,7 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
+    if (orderDirty_) SortByTreeOrder();
     // Components added during the sweep wait for their Start in the next frame.
     const std::size_t count = updateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -207,6 +209,32 @@ void World::Compact() {
         updateList_[kept++] = c;
     }
     updateList_.resize(kept);
+}
+
+// Only when something was enabled or moved: a quiet frame pays nothing for the order.
+void World::SortByTreeOrder() {
+    orderDirty_ = false;
+    Compact();
+    if (updateList_.size() < 2) return;
+    struct Entry {
+        std::vector<int> key;
+        Component* component;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(updateList_.size());
+    for (Component* c : updateList_) {
+        std::vector<int> key = TreeOrderKey(*c->gameObject_);
+        key[0] = 1 - key[0];  // kept objects first: made at the start, they always went first
+        // Below any child's place, so an object's components go before its children's.
+        const auto& own = c->gameObject_->components_;
+        key.push_back(static_cast<int>(std::find(own.begin(), own.end(), c) - own.begin()) - (1 << 30));
+        entries.push_back({std::move(key), c});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        updateList_[i] = entries[i].component;
+        updateList_[i]->updateIndex_ = static_cast<int>(i);
+    }
 }
 
 void World::QueueDestroy(GameObject& object) {

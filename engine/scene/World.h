@@ -15,9 +15,14 @@ namespace engine {
 class Component;
 class GameObject;
 
+// One per engine context (EngineContext.h): its teardown destroys every object, hooks running.
 class World {
 public:
     static World& Get();
+    World();
+    // The context's teardown, before anything else of the context goes.
+    static constexpr bool WINDS_DOWN_FIRST = true;
+    void WindDown() { Reset(); }
 
     Scene& activeScene();
     Scene& keptScene();
@@ -45,6 +50,8 @@ public:
 
     void Track(Component& component);
     void Untrack(Component& component);
+    // An object moved in the tree (new parent, sibling place or scene): Update order follows.
+    void TreeChanged() { orderDirty_ = true; }
 
     void RunStarts();
     void RunUpdates();
@@ -59,9 +66,9 @@ public:
     void Reset();
 
 private:
-    World();
     void Deliver(Component& component);
     void Compact();
+    void SortByTreeOrder();
     static bool Doomed(const Component& component);
 
     std::unique_ptr<Scene> active_;
@@ -71,6 +78,7 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;
     bool updating_ = false;
+    bool orderDirty_ = false;  // the Update list may stray from tree order
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/sdl/FontLibrary.h"
 
 namespace engine {
@@ -34,11 +35,7 @@ int WidthOf(TTF_Font* face, const std::string& text) {
     return w;
 }
 
-std::size_t CodePointLength(const std::string& text, std::size_t at) {
-    std::size_t n = 1;
-    while (at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80) ++n;
-    return n;
-}
+std::size_t CodePointLength(const std::string& text, std::size_t at) { return Utf8::CharacterEnd(text, at) - at; }
 
 class Layouter {
 public:

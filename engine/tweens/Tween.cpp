@@ -1,12 +1,16 @@
 #include "engine/tweens/Tween.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/scene/Object.h"
 #include "engine/tweens/TweenRecord.h"
 #include "engine/tweens/Tweens.h"
 
 namespace engine {
 
-TweenRecord* Tween::Live() const { return record_ && !record_->ended() ? record_.get() : nullptr; }
+TweenRecord* Tween::Live() const {
+    if (!record_ || record_->ended() || record_->generation != EngineContext::Current().generation()) return nullptr;
+    return record_.get();
+}
 
 Tween Tween::SetEase(Ease ease) const { return SetEase(ease, DefaultEaseParameters(ease).overshootOrAmplitude, DefaultEaseParameters(ease).period); }
 
@@ -37,10 +41,7 @@ Tween Tween::SetRelative(bool relative) const {
 }
 
 Tween Tween::SetTarget(const Object& target) const {
-    if (TweenRecord* r = Live()) {
-        r->target = const_cast<Object*>(&target);
-        r->hasTarget = true;
-    }
+    if (TweenRecord* r = Live()) r->Bind(target);
     return *this;
 }
 
@@ -64,6 +65,11 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
     return *this;
 }
 
+Tween Tween::SetBoundToActivity(bool bound) const {
+    if (TweenRecord* r = Live()) r->boundToActivity = bound;
+    return *this;
+}
+
 void Tween::Pause() const {
     if (TweenRecord* r = Live()) r->paused = true;
 }
@@ -72,10 +78,10 @@ void Tween::Play() const {
     if (TweenRecord* r = Live()) r->paused = false;
 }
 
-void Tween::Kill(bool complete) const { Tweens::KillRecord(record_.get(), complete); }
+void Tween::Kill(bool complete) const { Tweens::KillRecord(Live(), complete); }
 
 bool Tween::IsActive() const { return Live() != nullptr; }
-bool Tween::IsPlaying() const { return Live() && !record_->paused; }
+bool Tween::IsPlaying() const { return Live() && !record_->paused && !record_->heldByInactiveTarget(); }
 bool Tween::IsComplete() const { return record_ && record_->completed; }
 float Tween::Duration() const { return record_ ? record_->duration : 0; }
 float Tween::Elapsed() const { return record_ ? static_cast<float>(record_->elapsed) : 0; }

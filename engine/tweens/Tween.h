@@ -32,9 +32,13 @@ public:
     Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
     // The end value counts as an offset from the start value.
     Tween SetRelative(bool relative = true) const;
-    // Ties the tween to an object: kill/complete by target finds it, and it ends (without its
-    // completion step) when the target is destroyed. Factories set the tweened object.
+    // Ties the tween to an object: kill/complete by target finds it, it ends (without its
+    // completion step) when the target is destroyed, and it holds still (delay included) while
+    // the target's object is inactive in the hierarchy, going on where it stood once the object
+    // is active again, as routines stop with their object. Factories set the tweened object.
     Tween SetTarget(const Object& target) const;
+    // Whether the tween holds still while its target's object is inactive (it does unless told).
+    Tween SetBoundToActivity(bool bound) const;
     Tween OnStart(std::function<void()> callback) const;
     Tween OnUpdate(std::function<void()> callback) const;
     // After each cycle of a looping tween.
@@ -49,7 +53,7 @@ public:
     void Complete() const { Kill(true); }
 
     bool IsActive() const;    // not yet ended
-    bool IsPlaying() const;   // active and not paused
+    bool IsPlaying() const;   // active, not paused and not held by an inactive target
     bool IsComplete() const;  // ended by reaching its end (or by Complete)
     float Duration() const;   // one cycle, without the delay
     float Elapsed() const;    // in the current cycle

@@ -1,5 +1,6 @@
 #pragma once
 // Engine internals: the state of one tween.
+#include <cstdint>
 #include <functional>
 
 #include "engine/scene/Ref.h"
@@ -7,6 +8,8 @@
 #include "engine/tweens/Tween.h"
 
 namespace engine {
+
+class GameObject;
 
 struct TweenRecord {
     // Settings.
@@ -19,6 +22,10 @@ struct TweenRecord {
     bool relative = false;
     bool hasTarget = false;
     Ref<Object> target;
+    // The target's object (the target itself, or the object of a target component): valid while
+    // the target is. A bound tween holds still while that object is inactive in the hierarchy.
+    GameObject* holder = nullptr;
+    bool boundToActivity = true;
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
 
     // The tweened value: `capture` takes the start (and end) value when the tween starts;
@@ -34,9 +41,13 @@ struct TweenRecord {
     bool paused = false;
     bool killed = false;
     bool completed = false;
+    // The engine context that runs it; a handle kept over a reset finds its tween gone.
+    std::uint64_t generation = 0;
 
     bool ended() const { return killed || completed; }
     bool targetLost() const { return hasTarget && !target; }
+    bool heldByInactiveTarget() const;
+    void Bind(const Object& target);
 };
 
 }  // namespace engine

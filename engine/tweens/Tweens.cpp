@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tweens/TweenRecord.h"
@@ -21,10 +22,7 @@ struct ServiceState {
     int ticking = 0;
 };
 
-ServiceState& State() {
-    static ServiceState state;
-    return state;
-}
+ServiceState& State() { return EngineContext::Current().Slot<ServiceState>(); }
 
 void DropEnded() {
     ServiceState& s = State();
@@ -97,6 +95,7 @@ void Advance(TweenRecord& r, double step) {
         r.killed = true;
         return;
     }
+    if (r.heldByInactiveTarget()) return;  // as routines stop with their object; delays wait too
     if (!r.started) {
         const double remaining = r.delay - r.delayElapsed;
         if (step + TIME_TOLERANCE < remaining) {
@@ -120,10 +119,7 @@ template <class V, class Get, class Set>
 std::shared_ptr<TweenRecord> ValueRecord(const Object* target, float duration, V to, Get get, Set set) {
     auto r = std::make_shared<TweenRecord>();
     r->duration = std::max(0.0f, duration);
-    if (target) {
-        r->target = const_cast<Object*>(target);
-        r->hasTarget = true;
-    }
+    if (target) r->Bind(*target);
     struct Span {
         V start{}, end{};
     };
@@ -140,7 +136,23 @@ std::shared_ptr<TweenRecord> ValueRecord(const Object* target, float duration, V
 
 }  // namespace
 
+bool TweenRecord::heldByInactiveTarget() const {
+    return boundToActivity && holder && !holder->activeInHierarchy();
+}
+
+void TweenRecord::Bind(const Object& to) {
+    target = const_cast<Object*>(&to);
+    hasTarget = true;
+    if (const auto* object = dynamic_cast<const GameObject*>(&to))
+        holder = const_cast<GameObject*>(object);
+    else if (const auto* component = dynamic_cast<const Component*>(&to))
+        holder = &component->gameObject();
+    else
+        holder = nullptr;
+}
+
 Tween Tweens::Add(std::shared_ptr<TweenRecord> record) {
+    record->generation = EngineContext::Current().generation();
     State().active.push_back(record);
     return Tween(std::move(record));
 }
@@ -312,10 +324,6 @@ void Tweens::Tick(float deltaTime) {
     }
     --s.ticking;
     DropEnded();
-}
-
-void Tweens::Reset() {
-    State().active.clear();
 }
 
 }  // namespace engine

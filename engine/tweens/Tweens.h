@@ -65,9 +65,8 @@ public:
     // Tweens not yet ended.
     static int ActiveCount();
 
-    // Engine use: one frame's tween step, and dropping everything (tests, shutdown).
+    // Engine use: one frame's tween step.
     static void Tick(float deltaTime);
-    static void Reset();
 
 private:
     friend class Tween;

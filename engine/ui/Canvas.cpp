@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
@@ -10,10 +11,11 @@
 namespace engine {
 namespace {
 
-std::vector<Canvas*>& Enabled() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
+struct EnabledCanvases {
+    std::vector<Canvas*> canvases;
+};
+
+std::vector<Canvas*>& Enabled() { return EngineContext::Current().Slot<EnabledCanvases>().canvases; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -21,10 +22,7 @@ struct PointerState {
     Ref<Component> hovered;
 };
 
-PointerState& State() {
-    static PointerState state;
-    return state;
-}
+PointerState& State() { return EngineContext::Current().Slot<PointerState>(); }
 
 bool TakesTouches(const Canvas& canvas) {
     auto* raycaster = canvas.GetComponent<GraphicRaycaster>();
@@ -96,6 +94,5 @@ Component* EventSystem::lastClicked() { return State().lastClicked.get(); }
 Component* EventSystem::pressed() { return State().pressed.get(); }
 Component* EventSystem::hovered() { return State().hovered.get(); }
 
-void EventSystem::Reset() { State() = PointerState{}; }
 
 }  // namespace engine

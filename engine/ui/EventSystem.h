@@ -31,7 +31,6 @@ public:
     static Component* lastClicked();
     static Component* pressed();
     static Component* hovered();
-    static void Reset();
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -20,7 +22,7 @@ Vector2 TextMeasurer::Measure(const Font&, float fontSize, bool bold, std::strin
             ++lines;
             longest = std::max(longest, current);
             current = 0;
-        } else if ((c & 0xC0) != 0x80) {  // count code points, not bytes
+        } else if (Utf8::StartsCharacter(static_cast<char>(c))) {  // characters, not bytes
             ++current;
         }
     }

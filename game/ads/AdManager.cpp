@@ -1,12 +1,17 @@
 #include "game/ads/AdManager.h"
 
 #include "engine/ads/Advertising.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Objects.h"
 
 ENGINE_REGISTER_COMPONENT(AdManager)
+// Per game: a fresh engine starts without them.
+ENGINE_CONTEXT_STATE(AdManager::onReward);
+ENGINE_CONTEXT_STATE(AdManager::onIntertistialClosed);
+ENGINE_CONTEXT_STATE(AdManager::bannerView);
 
 void AdManager::Awake() {
     if (Instance && Instance.get() != this) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ads/AdTypes.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -39,6 +40,8 @@
 #include "packages/mini-popup/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(Gameplay)
+// Per game: a fresh engine starts without it.
+ENGINE_CONTEXT_STATE(Gameplay::nextButtonClicked);
 
 namespace {
 

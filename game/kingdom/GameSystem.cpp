@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
@@ -19,6 +20,11 @@
 #include "game/scene/NumberText.h"
 
 ENGINE_REGISTER_COMPONENT(GameSystem)
+// Per game: a fresh engine starts without them.
+ENGINE_CONTEXT_STATE(GameSystem::userdata);
+ENGINE_CONTEXT_STATE(GameSystem::poolNames);
+ENGINE_CONTEXT_STATE(GameSystem::poolObjects);
+ENGINE_CONTEXT_STATE(GameSystem::refreshShop);
 
 namespace {
 

@@ -45,6 +45,7 @@ void DayNightObject::ChangeToNight() { FadeTo(0, 1); }
 
 void DayNightObject::FadeTo(float morningAlpha, float nightAlpha) {
     if (clone) clone->SetActive(true);
-    if (rendererMorning) engine::Tweens::Fade(*rendererMorning, morningAlpha, FADE_TIME);
-    if (rendererNight) engine::Tweens::Fade(*rendererNight, nightAlpha, FADE_TIME);
+    // Hidden buildings change with the town, so one that rises later shows the hour's look.
+    if (rendererMorning) engine::Tweens::Fade(*rendererMorning, morningAlpha, FADE_TIME).SetBoundToActivity(false);
+    if (rendererNight) engine::Tweens::Fade(*rendererNight, nightAlpha, FADE_TIME).SetBoundToActivity(false);
 }

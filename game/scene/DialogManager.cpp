@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
 #include "game/flow/Gameplay.h"
@@ -11,6 +13,9 @@
 #include "game/scene/AudioSystem.h"
 
 ENGINE_REGISTER_COMPONENT(DialogManager)
+// Per game: a fresh engine starts without them.
+ENGINE_CONTEXT_STATE(DialogManager::skipText);
+ENGINE_CONTEXT_STATE(DialogManager::runAllTextDone);
 
 DialogManager::Callback DialogManager::chooseYes = [] {
     if (Gameplay::Instance) Gameplay::Instance->Choose(0);
@@ -22,17 +27,14 @@ DialogManager::Callback DialogManager::chooseNo = [] {
 namespace {
 
 // Texts are typed by character, never inside one: a UTF-8 sequence counts once.
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-
-std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
-}
+using engine::Utf8;
+std::size_t CharacterCount(std::string_view text) { return Utf8::CharacterCount(text); }
 
 // Bytes taken by the first `count` characters of `text`.
 std::size_t PrefixBytes(std::string_view text, std::size_t count) {
     std::size_t seen = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (StartsCharacter(text[i]) && seen++ == count) return i;
+        if (Utf8::StartsCharacter(text[i]) && seen++ == count) return i;
     return text.size();
 }
 

@@ -36,8 +36,9 @@ void HolyLight::SetColors(engine::Color color) {
 }
 
 void HolyLight::FadeTo(float alpha) {
-    if (renderer1) engine::Tweens::Fade(*renderer1, alpha, FADE_TIME);
-    if (renderer2) engine::Tweens::Fade(*renderer2, alpha, FADE_TIME);
+    // The fade out ends in the frame the light hides itself, and must reach its end there.
+    if (renderer1) engine::Tweens::Fade(*renderer1, alpha, FADE_TIME).SetBoundToActivity(false);
+    if (renderer2) engine::Tweens::Fade(*renderer2, alpha, FADE_TIME).SetBoundToActivity(false);
 }
 
 void HolyLight::FadeIn() { FadeTo(TARGET_COLOR); }

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh headless engine for one test of the game's components: the shipped resources (or
-// another resources folder), an empty data folder (save file and preferences) and the game's
-// class-wide state as at start.
+// another resources folder) and an empty data folder (save file and preferences). The game's
+// class-wide state starts afresh with the engine context the driver rebuilds.
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolder.h"
 #include "common/engine/ScratchFolder.h"
+// What the game's tests reach through this header.
 #include "game/ads/AdManager.h"
 #include "game/flow/Gameplay.h"
 #include "game/kingdom/GameSystem.h"
@@ -23,16 +24,6 @@ public:
         engine::Log::SetEcho(false);
         engine::DataFolder::Set(data_.Path());
         engine::Preferences::Load();
-        GameSystem::userdata = UserData();
-        GameSystem::poolNames.clear();
-        GameSystem::poolObjects.clear();
-        GameSystem::refreshShop = nullptr;
-        Gameplay::nextButtonClicked = false;
-        DialogManager::skipText = false;
-        DialogManager::runAllTextDone = false;
-        AdManager::onReward = nullptr;
-        AdManager::onIntertistialClosed = nullptr;
-        AdManager::bannerView.reset();
     }
     ~GameTestWorld() { engine::Log::SetEcho(true); }
     GameTestWorld(const GameTestWorld&) = delete;

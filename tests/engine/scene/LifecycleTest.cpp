@@ -92,6 +92,27 @@ TEST_F(Lifecycle, DisabledComponentGetsNoUpdateAndStartWaitsForItsEnabling) {
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(Lifecycle, UpdatesGoInTreeOrderWhateverTheOrderOfEnabling) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* a1 = GameObject::Create("a1", a);
+    GameObject* b = GameObject::Create("b");
+    Recorder* b0 = Add(b, "b");
+    Recorder* a1r = Add(a1, "a1");
+    Add(a1, "a1second");
+    Recorder* ar = Add(a, "a");
+    for (Recorder* r : {ar, a1r, b0}) r->SetEnabled(false);
+    for (Recorder* r : {b0, a1r, ar}) r->SetEnabled(true);  // enabled last to first
+    driver.Step();
+    Take();
+    driver.Step();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "a1.Update", "a1second.Update", "b.Update"}));
+
+    b->SetSiblingIndex(0);
+    a1->SetParent(b);
+    driver.Step();
+    EXPECT_EQ(Take(), (Lines{"b.Update", "a1.Update", "a1second.Update", "a.Update"}));
+}
+
 TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsInTheNextFrame) {
     struct Spawner : Component {
         GameObject* made = nullptr;

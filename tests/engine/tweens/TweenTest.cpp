@@ -124,6 +124,30 @@ TEST_F(Tweening, PauseHoldsATweenWhereItIs) {
     EXPECT_FLOAT_EQ(t->position().x, 1);
 }
 
+TEST_F(Tweening, ATweenHoldsStillWhileItsTargetsObjectIsInactiveAndGoesOnAfter) {
+    GameObject* parent = GameObject::Create("parent");
+    object->transform().SetParent(&parent->transform());
+    Tween bound = Tweens::MoveX(*t, 1, 1).SetEase(Ease::Linear).SetDelay(0.5f);
+    Tween free = Tweens::MoveY(*t, 1, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetBoundToActivity(false);
+    Tween untargeted = Tweens::Value(0, 1, 1, [](float) {}).SetDelay(0.5f);
+    driver.Step(15);  // a quarter second of the delay
+    parent->SetActive(false);
+    driver.Step(120);
+    EXPECT_FALSE(bound.IsPlaying());
+    EXPECT_TRUE(bound.IsActive());
+    EXPECT_FALSE(untargeted.IsActive());
+    EXPECT_FLOAT_EQ(t->position().y, 1);
+    parent->SetActive(true);
+    driver.Step(15);  // the rest of the delay
+    EXPECT_NEAR(t->position().x, 0, 1e-4f);
+    driver.Step(30);
+    EXPECT_NEAR(t->position().x, 0.5f, 1e-4f);
+    EXPECT_TRUE(bound.IsPlaying());
+    driver.Step(30);
+    EXPECT_TRUE(bound.IsComplete());
+    EXPECT_FALSE(free.IsActive());
+}
+
 TEST_F(Tweening, ADestroyedTargetEndsTheTweenWithoutItsCompletion) {
     bool completed = false;
     Tween tween = Tweens::Move(*t, {1, 0, 0}, 1).OnComplete([&] { completed = true; });

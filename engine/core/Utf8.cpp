@@ -1,6 +1,10 @@
-#include "packages/mini-localization/core/Utf8.h"
+#include "engine/core/Utf8.h"
 
-namespace Korvane::MiniLocalization {
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace engine {
 
 char32_t Utf8::Next(std::string_view text, std::size_t& pos) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -60,4 +64,43 @@ std::string Utf8::Valid(std::string_view text) {
     return out;
 }
 
-}  // namespace Korvane::MiniLocalization
+bool Utf8::IsValid(std::string_view text) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        // Runs of ASCII, most of a save's text, go a word at a time. Fewer than eight bytes
+        // left are checked as the text's last word, overlapping bytes already found valid.
+        if (text.size() >= 8) {
+            const std::uint8_t* at = end - p >= 8 ? p : end - 8;
+            std::uint64_t word;
+            std::memcpy(&word, at, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                p = at + 8;
+                continue;
+            }
+        }
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        // One sequence through the decoder: valid when it read all of it without replacing.
+        std::size_t pos = static_cast<std::size_t>(p - reinterpret_cast<const std::uint8_t*>(text.data()));
+        const std::size_t start = pos;
+        const char32_t code = Next(text, pos);
+        if (code == REPLACEMENT && !(pos - start == 3 && text.compare(start, 3, "\xEF\xBF\xBD") == 0)) return false;
+        p += pos - start;
+    }
+    return true;
+}
+
+std::size_t Utf8::CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+}
+
+std::size_t Utf8::CharacterEnd(std::string_view text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && !StartsCharacter(text[end])) ++end;
+    return std::min(end, text.size());
+}
+
+}  // namespace engine
