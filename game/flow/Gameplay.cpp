@@ -18,14 +18,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/RewardManager.h"
-#include "game/flow/DayEndRules.h"
-#include "game/flow/LocalizedFormat.h"
 #include "game/foundation/ObjectPool.h"
 #include "game/foundation/Utils.h"
+#include "game/kingdom/AnswerEffects.h"
 #include "game/kingdom/Constants.h"
+#include "game/kingdom/DayEndRules.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
-#include "game/kingdom/PostEffects.h"
+#include "game/kingdom/KingdomInPlay.h"
+#include "game/kingdom/LocalizedFormat.h"
 #include "game/minigame/MiniGameManager.h"
 #include "game/popups/GamePopupIds.h"
 #include "game/popups/PopupGameOver.h"
@@ -81,6 +82,11 @@ std::string_view TitleKey(std::string_view kind) {
     return kind == Gameplay::TITLE_BAD_ENDING ? "UI_BadEnding" : "UI_GameOver";
 }
 
+// A free function, not a capturing lambda: the routine may outlive the lambda that starts it.
+engine::Routine ShowMessageOn(engine::Ref<Gameplay> screen, std::string message) {
+    if (screen) co_await screen->IEShowMessageAndWait(std::move(message));
+}
+
 }  // namespace
 
 Gameplay::Gameplay() : waitUntilRunAllTextFinished([] { return DialogManager::runAllTextDone; }) {}
@@ -96,6 +102,18 @@ EventSelection::Needs Gameplay::SelectionNeeds() {
     };
 }
 
+void Gameplay::PublishKingdomInPlay() {
+    const engine::Ref<Gameplay> self(this);
+    KingdomInPlay::Publish({
+        .kingdom = [self]() -> std::shared_ptr<::KingdomStat> { return self ? self->kingdomStat : nullptr; },
+        .currentEvent = [self]() -> std::shared_ptr<const KingdomEvent> {
+            return self ? self->currentEvent() : nullptr;
+        },
+        .showMessageAndWait = [self](std::string message) { return ShowMessageOn(self, std::move(message)); },
+        .rewardedReady = [] { return AdManager::IsRewardedAdReady(); },
+    });
+}
+
 bool Gameplay::IsNight() const {
     return kingdomStat && (kingdomStat->morningCount > Constants::DAY_QUESTION_COUNT - 1 || kingdomStat->nightCount > 0);
 }
@@ -106,6 +124,7 @@ void Gameplay::Awake() {
     engine::Log::Info("This is Awake");
     engine::Log::Info("Try load userdata");
     Instance = this;
+    PublishKingdomInPlay();
     GameSystem::LoadUserData();
     kingdomStat = GameSystem::userdata.kingdomStat;
     // The view is always 6 units wide, whatever the screen's shape.
@@ -634,7 +653,7 @@ engine::Routine Gameplay::IEDayStep() {
 engine::Routine Gameplay::CheckEndDayStatus() {
     const std::shared_ptr<::KingdomStat> kingdom = kingdomStat;
     for (const DayEndRules::BuildingYield& yield : DayEndRules::BUILDING_YIELDS) {
-        if (!PostEffects::HasBuilding(*kingdom, yield.code)) continue;  // draws nothing
+        if (!AnswerEffects::HasBuilding(*kingdom, yield.code)) continue;  // draws nothing
         if (engine::Random::Range(0, yield.chance) != 0) continue;
         const std::string text = EventManager::Tables().GetLocalizeText(yield.textKey);
         if (watcher) watcher->OnSideEffect(text);

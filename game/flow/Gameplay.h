@@ -174,6 +174,8 @@ public:
 
 private:
     EventSelection::Needs SelectionNeeds();
+    // Hands the rules below the screen what they read of play (KingdomInPlay).
+    void PublishKingdomInPlay();
     void BindSceneParts();
     void SortCoins();
     void SetAnswerButtonsShown(bool shown);

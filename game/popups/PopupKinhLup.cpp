@@ -2,7 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/flow/Gameplay.h"
-#include "game/scene/NumberText.h"
+#include "game/foundation/NumberText.h"
 
 ENGINE_REGISTER_COMPONENT(PopupKinhLup)
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/flow/Gameplay.h"
-#include "game/flow/LocalizedFormat.h"
+#include "game/kingdom/LocalizedFormat.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/GameSystem.h"
 
