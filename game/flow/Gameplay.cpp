@@ -52,7 +52,6 @@ InstantiateData Data(T value) {
 }
 
 constexpr float PET_FLOOR_Y = -2.6f;
-constexpr int DAY_QUESTIONS = Constants::DAY_QUESTION_COUNT + Constants::NIGHT_QUESTION_COUNT;
 
 void Save() { GameSystem::SaveUserDataToLocal(); }
 
@@ -64,8 +63,6 @@ void SetShown(const engine::Ref<engine::RichText>& label, bool shown) {
 float CentreAboveFloor(const engine::Sprite& sprite, float floorY) {
     return sprite ? floorY - sprite->localBounds().y : floorY;
 }
-
-std::string StoryName(const std::string& code) { return LocalizedFormat::Text("UI_Story_" + code, code); }
 
 // The text key of an ending's title.
 std::string_view TitleKey(std::string_view kind) {
@@ -83,7 +80,8 @@ Gameplay::Gameplay()
     : waitUntilRunAllTextFinished([] { return DialogManager::runAllTextDone; }),
       coinPile_(coins, currentGoldAppear),
       statNotices_(*this),
-      visitor_(*this, npcCharacter, holyLight) {}
+      visitor_(*this, npcCharacter, holyLight),
+      numbers_({txtDay, txtGold, txtHappiness, txtPeople, txtStory, imgDay}) {}
 
 EventSelection::Needs Gameplay::SelectionNeeds() {
     return {
@@ -199,13 +197,7 @@ void Gameplay::StartGame() {
 
 void Gameplay::UpdateDisplay() {
     if (!kingdomStat) return;
-    const ::KingdomStat& k = *kingdomStat;
-    if (txtDay) txtDay->text = std::to_string(k.dayCount + 1);
-    if (txtGold) txtGold->text = std::to_string(k.gold);
-    if (txtHappiness) txtHappiness->text = std::to_string(k.happiness);
-    if (txtPeople) txtPeople->text = std::to_string(k.people);
-    if (txtStory && k.currentStory && !k.currentStory->empty()) txtStory->text = StoryName(*k.currentStory);
-    if (imgDay) imgDay->fillTarget = static_cast<float>(k.morningCount + k.nightCount + 1) / DAY_QUESTIONS;
+    numbers_.Show(*kingdomStat);
     if (cityProgression) cityProgression->UpdateProgression();
     if (miniGameManager) miniGameManager->UpdateDisplay();
     if (castleLayer) castleLayer->UpdateDisplay();

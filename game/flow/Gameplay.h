@@ -1,11 +1,12 @@
 #pragma once
 // The game screen's controller: it binds the throne room and the interface, shows the
 // kingdom's numbers, and hosts every timed step of play — the question, the answer, the day's
-// end, the challenge and the endings. The coin pile, the stat notices and the visitor's walk
-// are units of their own (CoinPile, StatNotices, Visitor) that these methods forward to. The
-// rules read the running kingdom and the event being asked through KingdomInPlay, which the
-// screen publishes when it is created; the screen's own parts reach it through its instance. Every sequence of a turn runs on
-// this component, which stays active for the whole screen, so stopping them all stops play.
+// end, the challenge and the endings. The numbers shown, the coin pile, the stat notices and
+// the visitor's walk are units of their own (KingdomNumbers, CoinPile, StatNotices, Visitor)
+// that these methods forward to. The rules read the running kingdom and the event being asked
+// through KingdomInPlay, which the screen publishes when it is created; the screen's own parts
+// reach it through its instance. Every sequence of a turn runs on this component, which stays
+// active for the whole screen, so stopping them all stops play.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "engine/ui/RichText.h"
 #include "game/flow/CoinPile.h"
 #include "game/flow/GameplayWatcher.h"
+#include "game/flow/KingdomNumbers.h"
 #include "game/flow/StatNotices.h"
 #include "game/flow/Visitor.h"
 #include "game/kingdom/EventSelection.h"
@@ -190,4 +192,5 @@ private:
     CoinPile coinPile_;
     StatNotices statNotices_;
     Visitor visitor_;
+    KingdomNumbers numbers_;
 };
