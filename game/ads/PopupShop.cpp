@@ -14,7 +14,7 @@
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
 #include "game/popups/GamePopupIds.h"
-#include "game/scene/NumberText.h"
+#include "game/foundation/NumberText.h"
 #include "packages/mini-popup/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(PopupShop)

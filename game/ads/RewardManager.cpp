@@ -4,10 +4,10 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
-#include "game/flow/Gameplay.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventManager.h"
+#include "game/kingdom/KingdomInPlay.h"
 
 ENGINE_REGISTER_COMPONENT(RewardManager)
 
@@ -62,9 +62,9 @@ RewardAdData RewardManager::RandomRewardNormal() const { return RandomOf(rewardA
 bool RewardManager::CanGetReward() const { return slider && slider->value == 1.0f; }
 
 void RewardManager::UpdateDisplay() {
-    const Gameplay* gameplay = Gameplay::Instance.get();
-    if (!fillProgressbar || !gameplay || !gameplay->kingdomStat) return;
-    const float asked = static_cast<float>(gameplay->kingdomStat->questionForRewardCount);
+    const KingdomStat* kingdom = KingdomInPlay::Kingdom();
+    if (!fillProgressbar || !kingdom) return;
+    const float asked = static_cast<float>(kingdom->questionForRewardCount);
     fillProgressbar->fillTarget = std::min(asked / Constants::QUESTION_NUMBER_FOR_REWARD, 1.0f);
 }
 

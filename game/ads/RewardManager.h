@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/RewardAdData.h"
-#include "game/localization/ILanguageChangeListerner.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 #include "game/scene/FillSliderProgressbar.h"
 
 class RewardManager : public engine::Component, public ILanguageChangeListerner {

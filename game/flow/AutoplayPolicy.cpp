@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
-#include "game/kingdom/PostEffects.h"
+#include "game/kingdom/AnswerEffects.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ bool AutoplayPolicy::LeadsToAnEnding(const KingdomEvent& event, bool yes, const 
 bool AutoplayPolicy::Wise(const KingdomEvent& event, const KingdomStat& kingdom, const SpecialEvent* challenge,
                           const KingdomTables::EventList& events) const {
     // Every answer to the tax decree counts; a No is the only way to stop being asked.
-    if (event.eventId == PostEffects::EVENT_RAISE_TAXES) return kingdom.tangThueCount + 1 < PostEffects::TAX_RAISES_TOLERATED;
+    if (event.eventId == AnswerEffects::EVENT_RAISE_TAXES) return kingdom.tangThueCount + 1 < AnswerEffects::TAX_RAISES_TOLERATED;
     const bool yesEnds = LeadsToAnEnding(event, true, events), noEnds = LeadsToAnEnding(event, false, events);
     if (yesEnds != noEnds) return noEnds;
     // The pending challenge is counted as if it had already struck.

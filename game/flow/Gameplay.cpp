@@ -1,7 +1,6 @@
 #include "game/flow/Gameplay.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/ads/AdTypes.h"
 #include "engine/core/EngineContext.h"
@@ -10,23 +9,22 @@
 #include "engine/platform/Screen.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tweens/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/RewardManager.h"
-#include "game/flow/DayEndRules.h"
-#include "game/flow/LocalizedFormat.h"
 #include "game/foundation/ObjectPool.h"
 #include "game/foundation/Utils.h"
+#include "game/kingdom/AnswerEffects.h"
 #include "game/kingdom/Constants.h"
+#include "game/kingdom/DayEndRules.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
-#include "game/kingdom/PostEffects.h"
+#include "game/kingdom/KingdomInPlay.h"
+#include "game/kingdom/LocalizedFormat.h"
 #include "game/minigame/MiniGameManager.h"
 #include "game/popups/GamePopupIds.h"
 #include "game/popups/PopupGameOver.h"
@@ -56,17 +54,9 @@ InstantiateData Data(T value) {
     return data;
 }
 
-constexpr std::string_view CHARACTER_GOOD_DRAGON = "RongHien";
-constexpr std::string_view CHARACTER_EVIL_DRAGON = "RongAc";
-constexpr std::string_view NPC_BODY = "body";
 constexpr float PET_FLOOR_Y = -2.6f;
-constexpr int DAY_QUESTIONS = Constants::DAY_QUESTION_COUNT + Constants::NIGHT_QUESTION_COUNT;
 
 void Save() { GameSystem::SaveUserDataToLocal(); }
-
-void SetCoinSound(bool play) {
-    if (AudioSystem* audio = AudioSystem::Instance.get()) audio->SetPlayingCoinSound(play);
-}
 
 void SetShown(const engine::Ref<engine::RichText>& label, bool shown) {
     if (label && label->gameObject().parent()) label->gameObject().parent()->SetActive(shown);
@@ -77,16 +67,24 @@ float CentreAboveFloor(const engine::Sprite& sprite, float floorY) {
     return sprite ? floorY - sprite->localBounds().y : floorY;
 }
 
-std::string StoryName(const std::string& code) { return LocalizedFormat::Text("UI_Story_" + code, code); }
-
 // The text key of an ending's title.
 std::string_view TitleKey(std::string_view kind) {
     return kind == Gameplay::TITLE_BAD_ENDING ? "UI_BadEnding" : "UI_GameOver";
 }
 
+// A free function, not a capturing lambda: the routine may outlive the lambda that starts it.
+engine::Routine ShowMessageOn(engine::Ref<Gameplay> screen, std::string message) {
+    if (screen) co_await screen->IEShowMessageAndWait(std::move(message));
+}
+
 }  // namespace
 
-Gameplay::Gameplay() : waitUntilRunAllTextFinished([] { return DialogManager::runAllTextDone; }) {}
+Gameplay::Gameplay()
+    : waitUntilRunAllTextFinished([] { return DialogManager::runAllTextDone; }),
+      coinPile_(coins, currentGoldAppear),
+      statNotices_(*this),
+      visitor_(*this, npcCharacter, holyLight),
+      numbers_({txtDay, txtGold, txtHappiness, txtPeople, txtStory, imgDay}) {}
 
 EventSelection::Needs Gameplay::SelectionNeeds() {
     return {
@@ -99,6 +97,18 @@ EventSelection::Needs Gameplay::SelectionNeeds() {
     };
 }
 
+void Gameplay::PublishKingdomInPlay() {
+    const engine::Ref<Gameplay> self(this);
+    KingdomInPlay::Publish({
+        .kingdom = [self]() -> std::shared_ptr<::KingdomStat> { return self ? self->kingdomStat : nullptr; },
+        .currentEvent = [self]() -> std::shared_ptr<const KingdomEvent> {
+            return self ? self->currentEvent() : nullptr;
+        },
+        .showMessageAndWait = [self](std::string message) { return ShowMessageOn(self, std::move(message)); },
+        .rewardedReady = [] { return AdManager::IsRewardedAdReady(); },
+    });
+}
+
 bool Gameplay::IsNight() const {
     return kingdomStat && (kingdomStat->morningCount > Constants::DAY_QUESTION_COUNT - 1 || kingdomStat->nightCount > 0);
 }
@@ -109,6 +119,7 @@ void Gameplay::Awake() {
     engine::Log::Info("This is Awake");
     engine::Log::Info("Try load userdata");
     Instance = this;
+    PublishKingdomInPlay();
     GameSystem::LoadUserData();
     kingdomStat = GameSystem::userdata.kingdomStat;
     // The view is always 6 units wide, whatever the screen's shape.
@@ -122,13 +133,8 @@ void Gameplay::Awake() {
 }
 
 void Gameplay::BindSceneParts() {
-    if (npcCharacter) {
-        npcRenderer_ = npcCharacter->GetComponent<engine::SpriteRenderer>();
-        if (!npcRenderer_)
-            if (engine::GameObject* body = npcCharacter->Find(NPC_BODY))
-                npcRenderer_ = body->GetComponent<engine::SpriteRenderer>();
-        holyLight = Utils::GetChildComponent<HolyLight>(*npcCharacter, "holyLight");
-    }
+    visitor_.Bind();
+    if (npcCharacter) holyLight = Utils::GetChildComponent<HolyLight>(*npcCharacter, "holyLight");
     if (!canvas) return;
     engine::GameObject& ui = *canvas;
     statusGold = Utils::GetChildComponent<engine::GameObject>(ui, "statusGold");
@@ -160,8 +166,7 @@ void Gameplay::BindSceneParts() {
 void Gameplay::Start() {
     const engine::Color clear = engine::Color::White().WithAlpha(0);
     if (txtDay) txtDay->color = clear;
-    for (const auto& notice : {statusGold, statusPeople, statusHappy})
-        if (auto* group = notice ? notice->GetComponent<engine::CanvasGroup>() : nullptr) group->alpha = 0;
+    for (const auto& notice : {statusGold, statusPeople, statusHappy}) StatNotices::Hide(notice);
     if (dialogManager && dialogManager->canvasGroup) dialogManager->canvasGroup->alpha = 0;
     if (holyLight) holyLight->gameObject().SetActive(false);
     if (canvasStart) canvasStart->SetActive(true);
@@ -169,7 +174,7 @@ void Gameplay::Start() {
         txtDay->color = clear;
         engine::Tweens::Tint(*txtDay, engine::Color::White(), Constants::TEXT_DAY_FADE_TIME);
     }
-    SortCoins();
+    coinPile_.Arrange(gameObject());
     LoadAllEvents();
     UpdateDisplay();
     IsNight() ? ChangeToNight() : ChangeToDay();
@@ -179,20 +184,6 @@ void Gameplay::Start() {
     AdManager::CreateBannerAds(engine::AdSize::Banner(), engine::AdPosition::Top);
 }
 
-void Gameplay::SortCoins() {
-    // By height, lowest first, so the pile fills from the bottom.
-    auto key = [](const engine::Ref<Coin>& coin) {
-        return coin ? static_cast<std::int64_t>(coin->transform().position().y * 1000) : 0;
-    };
-    std::stable_sort(coins.begin(), coins.end(), [&key](const auto& a, const auto& b) { return key(a) < key(b); });
-    coinRestPlaces_.clear();
-    for (const engine::Ref<Coin>& coin : coins) {
-        coinRestPlaces_.push_back(coin ? coin->transform().position() : engine::Vector3{});
-        if (!coin) continue;
-        coin->gameObject().SetParent(&gameObject());
-        coin->gameObject().SetActive(false);
-    }
-}
 
 // ---- the screen ----
 
@@ -209,13 +200,7 @@ void Gameplay::StartGame() {
 
 void Gameplay::UpdateDisplay() {
     if (!kingdomStat) return;
-    const ::KingdomStat& k = *kingdomStat;
-    if (txtDay) txtDay->text = std::to_string(k.dayCount + 1);
-    if (txtGold) txtGold->text = std::to_string(k.gold);
-    if (txtHappiness) txtHappiness->text = std::to_string(k.happiness);
-    if (txtPeople) txtPeople->text = std::to_string(k.people);
-    if (txtStory && k.currentStory && !k.currentStory->empty()) txtStory->text = StoryName(*k.currentStory);
-    if (imgDay) imgDay->fillTarget = static_cast<float>(k.morningCount + k.nightCount + 1) / DAY_QUESTIONS;
+    numbers_.Show(*kingdomStat);
     if (cityProgression) cityProgression->UpdateProgression();
     if (miniGameManager) miniGameManager->UpdateDisplay();
     if (castleLayer) castleLayer->UpdateDisplay();
@@ -326,100 +311,18 @@ engine::Routine Gameplay::IEPostEvent() {
     }
 }
 
-engine::Routine Gameplay::IENpcGoInside(std::string characterName) {
-    if (!npcCharacter) co_return;
-    if (characterName == Constants::CHARACTER_THIEN_SU_ONG_NOI && holyLight) {
-        holyLight->gameObject().SetActive(true);
-        holyLight->FadeIn();
-    }
-    if (npcRenderer_) {
-        if (engine::Sprite picture = engine::Resources::LoadSprite(characterName)) {
-            npcRenderer_->sprite = picture;
-            // Feet on the character's own floor line, whatever its height.
-            engine::Transform& body = npcRenderer_->transform();
-            if (&body != &npcCharacter->transform())
-                body.SetLocalPosition({0, CentreAboveFloor(picture, 0), 0});
-        }
-        npcRenderer_->flipX = false;
-    }
-    engine::Transform& t = npcCharacter->transform();
-    t.SetPosition({Constants::NPC_RIGHT_POSITION, t.position().y, 0});
-    engine::Tweens::MoveX(t, Constants::NPC_LEFT_POSITION, Constants::NPC_WALK_TIME).SetEase(engine::Ease::Linear);
-    StartCoroutine(ShakingCharacterAnimation(npcCharacter, -Constants::SHAKING_ANIMATION_ANGLE,
-                                             Constants::SHAKING_ANIMATION_SPEED, Constants::SHAKING_ANIMATION_TIMES));
-    co_await engine::WaitForSeconds(Constants::NPC_WALK_TIME);
-}
+engine::Routine Gameplay::IENpcGoInside(std::string characterName) { return visitor_.GoInside(std::move(characterName)); }
 
 engine::Routine Gameplay::IENpcGoOutside(std::string characterName) {
-    if (!npcCharacter) co_return;
-    const bool angel = characterName == Constants::CHARACTER_THIEN_SU_ONG_NOI;
-    if (angel && holyLight) {
-        holyLight->gameObject().SetActive(true);
-        holyLight->FadeOutAndSetActiveFalse();
-    }
-    // The dragons leave backwards.
-    if (npcRenderer_ && characterName != CHARACTER_GOOD_DRAGON && characterName != CHARACTER_EVIL_DRAGON)
-        npcRenderer_->flipX = true;
-    engine::Tweens::MoveX(npcCharacter->transform(), Constants::NPC_RIGHT_POSITION, Constants::NPC_WALK_TIME)
-        .SetEase(engine::Ease::Linear);
-    StartCoroutine(ShakingCharacterAnimation(npcCharacter, Constants::SHAKING_ANIMATION_ANGLE,
-                                             Constants::SHAKING_ANIMATION_SPEED, Constants::SHAKING_ANIMATION_TIMES));
-    co_await engine::WaitForSeconds(Constants::NPC_WALK_TIME);
-    if (angel) co_await engine::WaitForSeconds(ANGEL_EXTRA_EXIT_TIME);
+    return visitor_.GoOutside(std::move(characterName));
 }
 
 engine::Routine Gameplay::ShakingCharacterAnimation(engine::Ref<engine::GameObject> obj, float angle, float speed,
                                                     int shakeTimes) {
-    const engine::WaitForSeconds wait(speed);
-    for (int i = 0; i < shakeTimes && obj; ++i) {
-        engine::Tweens::Rotate(obj->transform(), -angle, speed);
-        co_await wait;
-        if (!obj) co_return;
-        engine::Tweens::Rotate(obj->transform(), angle, speed);
-        co_await wait;
-    }
-    if (!obj) co_return;
-    engine::Tweens::Rotate(obj->transform(), 0, speed);
-    co_await wait;
+    return Visitor::Shake(std::move(obj), angle, speed, shakeTimes);
 }
 
-engine::Routine Gameplay::IEFallCoin(std::int32_t targetGold) {
-    const int version = ++coinPileVersion_;
-    const int count = static_cast<int>(coins.size());
-    const float share = static_cast<float>(targetGold) / static_cast<float>(Constants::MAX_GOLD);
-    const int target = std::clamp(static_cast<int>(share * static_cast<float>(count)), 0, count);
-    if (currentGoldAppear >= target) {
-        for (int i = 0; i < count; ++i) {
-            Coin* coin = coins[static_cast<std::size_t>(i)].get();
-            if (!coin) continue;
-            const bool shown = i < target;
-            if (!shown && coin->gameObject().activeSelf()) {
-                // A coin taken away mid-drop would come back in the air.
-                engine::Tweens::Kill(coin->transform());
-                coin->transform().SetPosition(coinRestPlaces_[static_cast<std::size_t>(i)]);
-            }
-            coin->gameObject().SetActive(shown);
-        }
-        SetCoinSound(false);
-        currentGoldAppear = target;
-        co_return;
-    }
-    SetCoinSound(true);
-    for (int i = 0; i < target; ++i) {
-        // A newer update of the pile has taken over.
-        if (version != coinPileVersion_) co_return;
-        Coin* coin = coins[static_cast<std::size_t>(i)].get();
-        if (!coin || coin->gameObject().activeSelf()) continue;
-        coin->gameObject().SetActive(true);
-        coin->SetEnabled(true);
-        if (auto* sprite = coin->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(true);
-        coin->Fall();
-        co_await Utils::WAIT_0_DOT_1_SECOND;
-    }
-    if (version != coinPileVersion_) co_return;
-    SetCoinSound(false);
-    currentGoldAppear = target;
-}
+engine::Routine Gameplay::IEFallCoin(std::int32_t targetGold) { return coinPile_.Fill(targetGold); }
 
 engine::Routine Gameplay::ShowSideEffect(std::int32_t people, std::int32_t happiness, std::int32_t gold,
                                          std::string message) {
@@ -428,38 +331,10 @@ engine::Routine Gameplay::ShowSideEffect(std::int32_t people, std::int32_t happi
     co_await IEChangeStat(people, happiness, gold);
 }
 
-void Gameplay::StartNotice(const engine::Ref<engine::GameObject>& notice, float positionY, std::int32_t value) {
-    if (!notice) return;
-    auto shown = std::find_if(notices_.begin(), notices_.end(), [&notice](const auto& entry) {
-        return entry.first.get() == notice.get();
-    });
-    if (shown == notices_.end()) shown = notices_.insert(notices_.end(), {notice, {}});
-    // A notice shown again starts over rather than being pulled away by the earlier showing.
-    StopCoroutine(shown->second);
-    shown->second = StartCoroutine(ShowStatus(notice, positionY, value));
-}
 
 engine::Routine Gameplay::ShowStatus(engine::Ref<engine::GameObject> statusObject, float positionY,
                                      std::int32_t value) {
-    if (!statusObject) co_return;
-    if (auto* label = statusObject->GetComponentInChildren<engine::RichText>(true)) {
-        label->text = value > 0 ? "+" + std::to_string(value) : std::to_string(value);
-        label->color = value > 0 ? Constants::COLOR_GREEN : Constants::COLOR_RED;
-    }
-    engine::Ref<engine::CanvasGroup> group(statusObject->GetComponent<engine::CanvasGroup>());
-    engine::Transform& t = statusObject->transform();
-    engine::Tweens::Kill(t);
-    if (group) {
-        engine::Tweens::Kill(*group);
-        group->alpha = 0;
-        engine::Tweens::Fade(*group, 1, NOTICE_MOVE_TIME);
-    }
-    t.SetPosition({NOTICE_START_X, positionY, 0});
-    engine::Tweens::MoveX(t, NOTICE_SHOWN_X, NOTICE_MOVE_TIME);
-    co_await engine::WaitForSeconds(NOTICE_SHOWN_TIME);
-    if (!statusObject) co_return;
-    engine::Tweens::MoveX(statusObject->transform(), NOTICE_LEAVE_X, NOTICE_MOVE_TIME);
-    if (group) engine::Tweens::Fade(*group, 0, NOTICE_MOVE_TIME);
+    return StatNotices::Show(std::move(statusObject), positionY, value);
 }
 
 engine::Routine Gameplay::IECheckShowReward() {
@@ -581,17 +456,17 @@ engine::Routine Gameplay::IEChangeStat(std::int32_t people, std::int32_t happine
     float height = NOTICE_FIRST_HEIGHT;
     if (people != 0) {
         height = 0;
-        StartNotice(statusPeople, height, people);
+        statNotices_.Start(statusPeople, height, people);
         co_await Utils::WAIT_0_DOT_2_SECOND;
     }
     if (happiness != 0) {
         height += NOTICE_STEP;
-        StartNotice(statusHappy, height, happiness);
+        statNotices_.Start(statusHappy, height, happiness);
         co_await Utils::WAIT_0_DOT_2_SECOND;
     }
     if (gold != 0) {
         height += NOTICE_STEP;
-        StartNotice(statusGold, height, gold);
+        statNotices_.Start(statusGold, height, gold);
         co_await IEFallCoin(kingdom->gold);
         co_await Utils::WAIT_0_DOT_2_SECOND;
     }
@@ -637,7 +512,7 @@ engine::Routine Gameplay::IEDayStep() {
 engine::Routine Gameplay::CheckEndDayStatus() {
     const std::shared_ptr<::KingdomStat> kingdom = kingdomStat;
     for (const DayEndRules::BuildingYield& yield : DayEndRules::BUILDING_YIELDS) {
-        if (!PostEffects::HasBuilding(*kingdom, yield.code)) continue;  // draws nothing
+        if (!AnswerEffects::HasBuilding(*kingdom, yield.code)) continue;  // draws nothing
         if (engine::Random::Range(0, yield.chance) != 0) continue;
         const std::string text = EventManager::Tables().GetLocalizeText(yield.textKey);
         if (watcher) watcher->OnSideEffect(text);

@@ -1,9 +1,12 @@
 #pragma once
 // The game screen's controller: it binds the throne room and the interface, shows the
 // kingdom's numbers, and hosts every timed step of play — the question, the answer, the day's
-// end, the challenge and the endings. Other parts reach the running kingdom, the event being
-// asked and the coin pile through its published instance. Every sequence of a turn runs on
-// this component, which stays active for the whole screen, so stopping them all stops play.
+// end, the challenge and the endings. The numbers shown, the coin pile, the stat notices and
+// the visitor's walk are units of their own (KingdomNumbers, CoinPile, StatNotices, Visitor)
+// that these methods forward to. The rules read the running kingdom and the event being asked
+// through KingdomInPlay, which the screen publishes when it is created; the screen's own parts
+// reach it through its instance. Every sequence of a turn runs on this component, which stays
+// active for the whole screen, so stopping them all stops play.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,7 +22,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RichText.h"
+#include "game/flow/CoinPile.h"
 #include "game/flow/GameplayWatcher.h"
+#include "game/flow/KingdomNumbers.h"
+#include "game/flow/StatNotices.h"
+#include "game/flow/Visitor.h"
 #include "game/kingdom/EventSelection.h"
 #include "game/kingdom/KingdomStat.h"
 #include "game/scene/Coin.h"
@@ -40,15 +47,10 @@ class Gameplay : public engine::Component {
 public:
     static constexpr float CAMERA_VIEW_WIDTH = 6.0f;
     static constexpr int FRAME_RATE = 60;
-    static constexpr float NOTICE_START_X = -4.37f, NOTICE_SHOWN_X = -3.0f, NOTICE_LEAVE_X = -2.0f;
-    static constexpr float NOTICE_MOVE_TIME = 0.5f, NOTICE_SHOWN_TIME = 2.0f;
-    static constexpr float NOTICE_FIRST_HEIGHT = -0.5f, NOTICE_STEP = 0.5f;
-    static constexpr float NOTICE_GAP = 0.2f;  // between the notices of one change
-    static constexpr float COIN_GAP = 0.1f;
+    static constexpr float NOTICE_FIRST_HEIGHT = -0.5f, NOTICE_STEP = 0.5f;  // the stat notices' stack
     static constexpr float DAY_LAYER_FADE_TIME = 2.0f;
     static constexpr float DAY_LABEL_FADE_TIME = 1.0f, NEW_DAY_PAUSE = 2.0f;
     static constexpr float SIDE_EFFECT_PAUSE = 1.0f;
-    static constexpr float ANGEL_EXTRA_EXIT_TIME = 2.0f;
     static constexpr std::string_view NO_EVENT_MATCH = "No event match! Please add more event!";
     static constexpr std::string_view MINI_GAME_UNLOCKED = "Mini game unlocked";
     static constexpr std::string_view TITLE_GAME_OVER = "GAME OVER";
@@ -174,20 +176,21 @@ public:
 
 private:
     EventSelection::Needs SelectionNeeds();
+    // Hands the rules below the screen what they read of play (KingdomInPlay).
+    void PublishKingdomInPlay();
     void BindSceneParts();
-    void SortCoins();
     void SetAnswerButtonsShown(bool shown);
     void PlaceAnswerButtons(DialogShowButtonOption option);
-    void StartNotice(const engine::Ref<engine::GameObject>& notice, float positionY, std::int32_t value);
     engine::Routine IEDayStep();
     engine::Routine IEShowGameOver(std::string message, std::string_view title);
     engine::Routine IEStorytellerPage(std::shared_ptr<const KingdomEvent> page);
     std::string AnnouncementText(const KingdomEvent& event, const std::string& answer);
     void ReportAnswer(const KingdomEvent& event, GameplayWatcher::Answer answer);
 
-    engine::Ref<engine::SpriteRenderer> npcRenderer_;
     std::optional<float> yesButtonX_;  // where the layout puts Yes beside No
-    std::vector<engine::Vector3> coinRestPlaces_;
-    int coinPileVersion_ = 0;  // a newer pile update makes an older one stop
-    std::vector<std::pair<engine::Ref<engine::GameObject>, engine::RoutineHandle>> notices_;
+    // The jobs the screen hands on, each in a file of its own; they run their routines here.
+    CoinPile coinPile_;
+    StatNotices statNotices_;
+    Visitor visitor_;
+    KingdomNumbers numbers_;
 };

@@ -7,8 +7,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
-#include "game/kingdom/Constants.h"
-
 namespace {
 
 // Length of the UTF-8 encoded white-space character starting at `pos`, or 0. Covers the
@@ -65,7 +63,7 @@ bool Utils::Value(const BoolMap* map, std::string_view key) {
         engine::Log::Error("Dictionary is null");
         return false;
     }
-    if (cleaned == Constants::EMPTY_CELL) return false;
+    if (cleaned == EMPTY_CELL) return false;
     if (const bool* value = map->Find(cleaned)) return *value;
     engine::Log::Error("Missing key in dictionary, key: " + std::string(cleaned));
     return false;

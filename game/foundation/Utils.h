@@ -19,6 +19,8 @@
 
 struct Utils {
     using BoolMap = engine::OrderedMap<bool>;
+    // The data tables' mark of an empty cell; the history reads such a key as false.
+    static constexpr std::string_view EMPTY_CELL = "_";
 
     // The value of a history key; false (with an error line) for an absent map or a missing
     // key, and false for the empty-cell marker "_".

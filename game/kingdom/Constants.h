@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
+#include "game/foundation/Utils.h"
 
 struct Constants {
     static constexpr int START_PEOPLE = 100;
@@ -33,7 +34,7 @@ struct Constants {
     static constexpr int DIAMOND_FOR_WATCH_ADS_INTERTISTIAL = 10;
     static constexpr int DEFAULT_DIALOG_SPEED = 3;
     static constexpr char DIALOG_SEPARATOR = '#';
-    static constexpr std::string_view EMPTY_CELL = "_";
+    static constexpr std::string_view EMPTY_CELL = Utils::EMPTY_CELL;
     static constexpr float MINIGAME_SCORE_HAHA = 1.0f;
     static constexpr float MINIGAME_SCORE_HUHU = -1.0f;
     static constexpr float MINIGAME_SCORE_QUESTION = 0.0f;

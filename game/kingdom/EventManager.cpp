@@ -5,12 +5,12 @@
 #include "engine/preferences/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/ads/AdManager.h"
-#include "game/flow/Gameplay.h"
+#include "game/kingdom/AnswerEffects.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventConditions.h"
 #include "game/kingdom/GameSystem.h"
-#include "game/kingdom/PostEffects.h"
+#include "game/kingdom/KingdomInPlay.h"
+#include "game/kingdom/AnswerEffects.h"
 
 ENGINE_REGISTER_COMPONENT(EventManager)
 
@@ -24,11 +24,9 @@ std::optional<std::string> TextAsset(std::string_view name) {
 }
 
 EventConditions::Inputs JudgeInputs() {
-    static const std::function<bool()> rewardedReady = [] { return AdManager::IsRewardedAdReady(); };
-    const Gameplay* gameplay = Gameplay::Instance.get();
     const EventManager* manager = EventManager::Instance.get();
-    return {gameplay ? gameplay->kingdomStat.get() : nullptr,
-            manager && manager->tables.eventSprints ? &*manager->tables.eventSprints : nullptr, &rewardedReady};
+    return {KingdomInPlay::Kingdom(), manager && manager->tables.eventSprints ? &*manager->tables.eventSprints : nullptr,
+            &KingdomInPlay::RewardedReady()};
 }
 
 }  // namespace
@@ -53,17 +51,21 @@ void EventManager::LoadAllData() {
 void EventManager::NotifyLanguageChange(const std::string&) { LoadAllData(); }
 
 std::shared_ptr<SpecialEvent> EventManager::GetRandomSpecialEvent() {
-    const Gameplay* gameplay = Gameplay::Instance.get();
-    const KingdomStat* kingdom = gameplay && gameplay->kingdomStat ? gameplay->kingdomStat.get()
-                                                                   : GameSystem::userdata.kingdomStat.get();
+    const KingdomStat* running = KingdomInPlay::Kingdom();
+    const KingdomStat* kingdom = running ? running : GameSystem::userdata.kingdomStat.get();
     return tables.GetRandomSpecialEvent(kingdom ? kingdom->dayCount : 0);
 }
 
 engine::Routine EventManager::PostEffectYes(std::string eventId) {
-    return PostEffects::PostEffectYes(std::move(eventId));
+    return AnswerEffects::PostEffectYes(std::move(eventId),
+                                        {.kingdom = [] { return KingdomInPlay::Kingdom(); },
+                                         .save = [] { GameSystem::SaveUserDataToLocal(); },
+                                         .showMessageAndWait = KingdomInPlay::ShowMessageAndWait});
 }
 
-engine::Routine EventManager::PostEffectNo(std::string eventId) { return PostEffects::PostEffectNo(std::move(eventId)); }
+engine::Routine EventManager::PostEffectNo(std::string eventId) {
+    return AnswerEffects::PostEffectNo(std::move(eventId));
+}
 
 bool EventManager::CheckCanHappen(const KingdomEvent& event) {
     return EventConditions::CheckCanHappen(event, JudgeInputs());

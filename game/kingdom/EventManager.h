@@ -1,7 +1,7 @@
 #pragma once
 // The scene's keeper of the data tables: it reads them in the stored language when it is
 // created and again on every language change, answers text lookups, and judges events against
-// the running kingdom of the game screen.
+// the kingdom in play (KingdomInPlay).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/kingdom/KingdomTables.h"
-#include "game/localization/ILanguageChangeListerner.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 
 class EventManager : public engine::Component, public ILanguageChangeListerner {
 public:
@@ -32,12 +32,13 @@ public:
     void SetStories(std::vector<std::string> stories) { tables.SetStories(std::move(stories)); }
     // Draws the next challenge for the running kingdom's day; the caller stores and saves it.
     std::shared_ptr<SpecialEvent> GetRandomSpecialEvent();
-    // What an answered event does by its id, after either answer (see PostEffects).
+    // What an answered event does by its id, after either answer (see AnswerEffects), on
+    // the kingdom in play.
     static engine::Routine PostEffectYes(std::string eventId);
     static engine::Routine PostEffectNo(std::string eventId);
 
-    // The judges, on the game screen's kingdom and the advertising state. The second one
-    // throws when there is no running kingdom; the event choice logs that.
+    // The judges, on the kingdom in play and the advertising state published with it. The
+    // second one throws when there is no running kingdom; the event choice logs that.
     static bool CheckCanHappen(const KingdomEvent& event);
     static bool CheckHappenImediately(const KingdomEvent& event);
 

@@ -14,10 +14,10 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/flow/Gameplay.h"
 #include "game/foundation/Debug1.h"
+#include "game/foundation/NumberText.h"
 #include "game/kingdom/FileUtilities.h"
-#include "game/scene/NumberText.h"
+#include "game/kingdom/KingdomInPlay.h"
 
 ENGINE_REGISTER_COMPONENT(GameSystem)
 // Per game: a fresh engine starts without them.
@@ -87,8 +87,7 @@ void GameSystem::LoadUserData() {
 
 void GameSystem::SaveUserDataToLocal() {
     // A new kingdom started on the game screen replaces its object: link it back first.
-    if (Gameplay* gameplay = Gameplay::Instance.get(); gameplay && gameplay->kingdomStat)
-        userdata.kingdomStat = gameplay->kingdomStat;
+    if (std::shared_ptr<KingdomStat> running = KingdomInPlay::SharedKingdom()) userdata.kingdomStat = std::move(running);
     FileUtilities::SaveUserData(userdata);
 }
 

@@ -1,9 +1,9 @@
 #include "game/popups/PopupDayFinish.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/flow/DayEndRules.h"
+#include "game/kingdom/DayEndRules.h"
 #include "game/flow/Gameplay.h"
-#include "game/flow/LocalizedFormat.h"
+#include "game/kingdom/LocalizedFormat.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventManager.h"

@@ -1,8 +1,9 @@
+#include "game/kingdom/KingdomInPlay.h"
 #include "game/popups/PopupKinhLup.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/flow/Gameplay.h"
-#include "game/scene/NumberText.h"
+#include "game/foundation/NumberText.h"
 
 ENGINE_REGISTER_COMPONENT(PopupKinhLup)
 
@@ -19,8 +20,7 @@ void PopupKinhLup::OnEnable() { canvasGroup = GetComponent<engine::CanvasGroup>(
 void PopupKinhLup::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {
     UIPopupBase::OnCustomShow(instantiateData);
     slide_.Show(gameObject(), canvasGroup, 2, 1);
-    const Gameplay* gameplay = Gameplay::Instance.get();
-    const KingdomEvent* event = gameplay ? gameplay->currentEvent().get() : nullptr;
+    const std::shared_ptr<const KingdomEvent> event = KingdomInPlay::CurrentEvent();
     if (!event) return;  // nothing asked yet this session: there is nothing to reveal
     Write(txtNoDan, event->selectionNo.changePeople);
     Write(txtNoHappy, event->selectionNo.changeHappiness);

@@ -5,7 +5,7 @@
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
-#include "game/localization/ILanguageChangeListerner.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 
 ENGINE_REGISTER_COMPONENT(PopupLanguageChoose)
 

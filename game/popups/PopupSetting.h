@@ -9,7 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/localization/ILanguageChangeListerner.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 #include "packages/mini-popup/core/UIPopupBase.h"
 
 class PopupSetting : public Korvane::MiniPopup::Core::UIPopupBase, public ILanguageChangeListerner {

@@ -1,11 +1,11 @@
+#include "game/kingdom/KingdomInPlay.h"
 #include "game/popups/PopupSpecialEventStatus.h"
 
 #include <cmath>
 #include <sstream>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/flow/Gameplay.h"
-#include "game/flow/LocalizedFormat.h"
+#include "game/kingdom/LocalizedFormat.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/GameSystem.h"
 
@@ -23,10 +23,10 @@ void PopupSpecialEventStatus::OnEnable() {
     card.Find(gameObject());
     txtDayLeft = Utils::GetChildComponent<engine::RichText>(gameObject(), "txtDayLeft");
     const std::shared_ptr<SpecialEvent>& challenge = GameSystem::userdata.specialEvent;
-    const Gameplay* gameplay = Gameplay::Instance.get();
+    const KingdomStat* kingdom = KingdomInPlay::Kingdom();
     if (!challenge) return;
     card.Fill(*challenge, challenge->description);
-    const std::int32_t dayCount = gameplay && gameplay->kingdomStat ? gameplay->kingdomStat->dayCount : 0;
+    const std::int32_t dayCount = kingdom ? kingdom->dayCount : 0;
     if (txtDayLeft)
         txtDayLeft->text = LocalizedFormat::Text("UI_DaysLeft", DAYS_LEFT_FORMAT, DaysLeft(challenge->occurDay, dayCount));
 }

@@ -1,3 +1,4 @@
+#include "game/kingdom/KingdomInPlay.h"
 #include "game/scene/CastleLayer.h"
 
 #include <algorithm>
@@ -7,15 +8,13 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
-#include "game/flow/Gameplay.h"
 
 ENGINE_REGISTER_COMPONENT(CastleLayer)
 
 namespace {
 
 KingdomStat* RunningKingdom() {
-    Gameplay* gameplay = Gameplay::Instance.get();
-    return gameplay ? gameplay->kingdomStat.get() : nullptr;
+    return KingdomInPlay::Kingdom();
 }
 
 // 0 below `from`, 1 above `to`, linear between.

@@ -1,10 +1,10 @@
+#include "game/kingdom/KingdomInPlay.h"
 #include "game/scene/CityProgression.h"
 
 #include <array>
 #include <string_view>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/flow/Gameplay.h"
 #include "game/kingdom/EventManager.h"
 
 ENGINE_REGISTER_COMPONENT(CityProgression)
@@ -45,10 +45,10 @@ void CityProgression::Init() {
 }
 
 void CityProgression::UpdateProgression() {
-    const Gameplay* gameplay = Gameplay::Instance.get();
-    if (!gameplay || !gameplay->kingdomStat) return;
+    const KingdomStat* kingdom = KingdomInPlay::Kingdom();
+    if (!kingdom) return;
     if (cityDatas.empty()) Init();  // a refresh before this component has started
-    const int people = gameplay->kingdomStat->people;
+    const int people = kingdom->people;
 
     currentCityIndex = 0;
     for (int i = static_cast<int>(cityDatas.size()) - 1; i >= 0; --i)

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
-#include "game/localization/ILanguageChangeListerner.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 #include "game/scene/CityProgressionData.h"
 
 class CityProgression : public engine::Component, public ILanguageChangeListerner {

@@ -21,7 +21,7 @@
 #include "common/engine/sdl/Probe.h"
 #include "engine/ui/Graphic.h"
 #include "game/ads/RewardManager.h"
-#include "game/flow/DayEndRules.h"
+#include "game/kingdom/DayEndRules.h"
 #include "common/game/GameScreen.h"
 #include "game/kingdom/EventManager.h"
 #include "game/popups/GamePopupIds.h"

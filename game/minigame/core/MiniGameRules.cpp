@@ -1,7 +1,7 @@
 #include "game/minigame/core/MiniGameRules.h"
 
 #include "game/kingdom/Constants.h"
-#include "game/scene/NumberText.h"
+#include "game/foundation/NumberText.h"
 
 MiniGameReaction MiniGameRules::Judge(const MiniGamePhatBieuData* match) {
     if (match == nullptr) return MiniGameReaction::NoMatch;

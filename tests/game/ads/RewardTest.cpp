@@ -9,7 +9,7 @@
 #include "game/ads/RewardManager.h"
 #include "common/game/GameScreen.h"
 #include "game/kingdom/EventManager.h"
-#include "game/localization/ILanguageChangeListerner.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 #include "packages/mini-popup/UIManager.h"
 
 namespace {

@@ -1,15 +1,24 @@
 #pragma once
 // What an answered event does by its id, after either answer: counters and flags that later
 // events read, the special buildings of the city, and the penalty for raising taxes too often.
+// The rules act on what they are handed (Needs); the screen that runs play fills it.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/routines/Routine.h"
 #include "game/kingdom/KingdomStat.h"
 
-class PostEffects {
+class AnswerEffects {
 public:
+    struct Needs {
+        std::function<KingdomStat*()> kingdom;  // the running kingdom; null stops the effects
+        std::function<void()> save;             // writes the whole save
+        // Shows a message and ends when the player has closed it.
+        std::function<engine::Routine(std::string)> showMessageAndWait;
+    };
+
     struct Building {
         std::string_view code;
         std::string_view raisedBy;  // the event whose answer raises it
@@ -30,14 +39,14 @@ public:
     static constexpr std::string_view TAX_PENALTY_KEY = "UI_TaxPenalty";
     static constexpr std::string_view TAX_PENALTY_FORMAT = "Bạn đã tăng thuế quá nhiều, dân - {0}, happy = 0";
 
-    // The effect of `eventId` on the game screen's kingdom. Ends at once, except after a
-    // punished tax raise, which waits until its message has been closed.
-    static engine::Routine PostEffectYes(std::string eventId);
+    // The effect of `eventId` on the kingdom of `needs`. Ends at once, except after a punished
+    // tax raise, which waits until its message has been closed.
+    static engine::Routine PostEffectYes(std::string eventId, Needs needs);
     // No answer has an effect of its own; one frame.
     static engine::Routine PostEffectNo(std::string eventId);
 
-    // Appends the building once; true when it was not there yet.
-    static bool RaiseBuilding(KingdomStat& kingdom, std::string_view code);
+    // Appends the building once; true when it was not there yet (and `save` was called).
+    static bool RaiseBuilding(KingdomStat& kingdom, std::string_view code, const std::function<void()>& save);
     static bool HasBuilding(const KingdomStat& kingdom, std::string_view code);
     // Happiness gone and half the people with it; the message tells the new head count.
     static std::string ApplyTaxPenalty(KingdomStat& kingdom);

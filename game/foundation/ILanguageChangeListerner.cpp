@@ -1,4 +1,4 @@
-#include "game/localization/ILanguageChangeListerner.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "game/foundation/MyDebugger.h"
+#include "game/flow/MyDebugger.h"
 
 #include <string>
 
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/flow/Gameplay.h"
-#include "game/flow/LocalizedFormat.h"
+#include "game/kingdom/LocalizedFormat.h"
 #include "game/kingdom/EventManager.h"
 
 ENGINE_REGISTER_COMPONENT(MyDebugger)

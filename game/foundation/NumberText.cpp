@@ -1,4 +1,4 @@
-#include "game/scene/NumberText.h"
+#include "game/foundation/NumberText.h"
 
 #include <algorithm>
 #include <array>

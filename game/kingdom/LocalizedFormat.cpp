@@ -1,4 +1,4 @@
-#include "game/flow/LocalizedFormat.h"
+#include "game/kingdom/LocalizedFormat.h"
 
 #include "game/kingdom/EventManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/flow/DayEndRules.h"
+#include "game/kingdom/DayEndRules.h"
 
 #include "game/kingdom/Constants.h"
 

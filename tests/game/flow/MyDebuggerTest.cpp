@@ -1,4 +1,4 @@
-#include "game/foundation/MyDebugger.h"
+#include "game/flow/MyDebugger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,54 +1,54 @@
-#include "game/kingdom/PostEffects.h"
+#include "game/kingdom/AnswerEffects.h"
 
 #include <algorithm>
 
 #include "engine/routines/Waits.h"
-#include "game/flow/Gameplay.h"
-#include "game/flow/LocalizedFormat.h"
-#include "game/kingdom/GameSystem.h"
+#include "game/kingdom/LocalizedFormat.h"
 
 namespace {
 
-void Save() { GameSystem::SaveUserDataToLocal(); }
+void Call(const std::function<void()>& save) {
+    if (save) save();
+}
 
 }  // namespace
 
-bool PostEffects::HasBuilding(const KingdomStat& kingdom, std::string_view code) {
+bool AnswerEffects::HasBuilding(const KingdomStat& kingdom, std::string_view code) {
     return kingdom.specialBuildings &&
            std::find(kingdom.specialBuildings->begin(), kingdom.specialBuildings->end(), code) !=
                kingdom.specialBuildings->end();
 }
 
-bool PostEffects::RaiseBuilding(KingdomStat& kingdom, std::string_view code) {
+bool AnswerEffects::RaiseBuilding(KingdomStat& kingdom, std::string_view code, const std::function<void()>& save) {
     if (HasBuilding(kingdom, code)) return false;
     if (!kingdom.specialBuildings) kingdom.specialBuildings.emplace();
     kingdom.specialBuildings->emplace_back(code);
-    Save();
+    Call(save);
     return true;
 }
 
-std::string PostEffects::ApplyTaxPenalty(KingdomStat& kingdom) {
+std::string AnswerEffects::ApplyTaxPenalty(KingdomStat& kingdom) {
     kingdom.happiness = 0;
     kingdom.people /= 2;
     return LocalizedFormat::Text(TAX_PENALTY_KEY, TAX_PENALTY_FORMAT, std::to_string(kingdom.people));
 }
 
-engine::Routine PostEffects::PostEffectYes(std::string eventId) {
-    Gameplay* gameplay = Gameplay::Instance.get();
-    if (!gameplay || !gameplay->kingdomStat) co_return;
-    KingdomStat& kingdom = *gameplay->kingdomStat;
+engine::Routine AnswerEffects::PostEffectYes(std::string eventId, Needs needs) {
+    KingdomStat* running = needs.kingdom ? needs.kingdom() : nullptr;
+    if (!running) co_return;
+    KingdomStat& kingdom = *running;
     if (eventId == EVENT_RAISE_TAXES) {
         ++kingdom.tangThueCount;
-        Save();
+        Call(needs.save);
         if (kingdom.tangThueCount <= TAX_RAISES_TOLERATED) co_return;
         // Shown only by the next refresh and saved by the answer's next save.
         const std::string message = ApplyTaxPenalty(kingdom);
-        co_await gameplay->IEShowMessageAndWait(message);
+        if (needs.showMessageAndWait) co_await needs.showMessageAndWait(message);
     } else if (eventId == "NhaThoPhuongPhapDietChuot") {
         ++kingdom.chiaSeThuocCount;
     } else if (eventId == "DiBatTrom") {
         ++kingdom.batTromCount;
-        Save();
+        Call(needs.save);
     } else if (eventId == "ThuNhanHiepSiLangThang") {
         kingdom.thuNhanHiepSiLangThang = true;
     } else if (eventId == "XinTienXayNhaTho") {
@@ -59,8 +59,8 @@ engine::Routine PostEffects::PostEffectYes(std::string eventId) {
         kingdom.dangXamLuocNuocKhac = true;
     } else {
         for (const Building& building : BUILDINGS)
-            if (eventId == building.raisedBy) RaiseBuilding(kingdom, building.code);
+            if (eventId == building.raisedBy) RaiseBuilding(kingdom, building.code, needs.save);
     }
 }
 
-engine::Routine PostEffects::PostEffectNo(std::string) { co_await engine::WaitForFrame(); }
+engine::Routine AnswerEffects::PostEffectNo(std::string) { co_await engine::WaitForFrame(); }

@@ -1,0 +1,76 @@
+#include "game/flow/Visitor.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/routines/Waits.h"
+#include "engine/tweens/Tweens.h"
+#include "game/kingdom/Constants.h"
+#include "game/scene/HolyLight.h"
+
+namespace {
+
+constexpr std::string_view CHARACTER_GOOD_DRAGON = "RongHien";
+constexpr std::string_view CHARACTER_EVIL_DRAGON = "RongAc";
+
+}  // namespace
+
+void Visitor::Bind() {
+    if (!character_) return;
+    renderer_ = character_->GetComponent<engine::SpriteRenderer>();
+    if (!renderer_)
+        if (engine::GameObject* body = character_->Find(BODY)) renderer_ = body->GetComponent<engine::SpriteRenderer>();
+}
+
+engine::Routine Visitor::GoInside(std::string characterCode) {
+    if (!character_) co_return;
+    if (characterCode == Constants::CHARACTER_THIEN_SU_ONG_NOI && holyLight_) {
+        holyLight_->gameObject().SetActive(true);
+        holyLight_->FadeIn();
+    }
+    if (renderer_) {
+        if (engine::Sprite picture = engine::Resources::LoadSprite(characterCode)) {
+            renderer_->sprite = picture;
+            // Feet on the character's own floor line, whatever its height.
+            engine::Transform& body = renderer_->transform();
+            if (&body != &character_->transform()) body.SetLocalPosition({0, 0.0f - picture->localBounds().y, 0});
+        }
+        renderer_->flipX = false;
+    }
+    engine::Transform& t = character_->transform();
+    t.SetPosition({Constants::NPC_RIGHT_POSITION, t.position().y, 0});
+    engine::Tweens::MoveX(t, Constants::NPC_LEFT_POSITION, Constants::NPC_WALK_TIME).SetEase(engine::Ease::Linear);
+    host_.StartCoroutine(Shake(character_, -Constants::SHAKING_ANIMATION_ANGLE, Constants::SHAKING_ANIMATION_SPEED,
+                               Constants::SHAKING_ANIMATION_TIMES));
+    co_await engine::WaitForSeconds(Constants::NPC_WALK_TIME);
+}
+
+engine::Routine Visitor::GoOutside(std::string characterCode) {
+    if (!character_) co_return;
+    const bool angel = characterCode == Constants::CHARACTER_THIEN_SU_ONG_NOI;
+    if (angel && holyLight_) {
+        holyLight_->gameObject().SetActive(true);
+        holyLight_->FadeOutAndSetActiveFalse();
+    }
+    // The dragons leave backwards.
+    if (renderer_ && characterCode != CHARACTER_GOOD_DRAGON && characterCode != CHARACTER_EVIL_DRAGON)
+        renderer_->flipX = true;
+    engine::Tweens::MoveX(character_->transform(), Constants::NPC_RIGHT_POSITION, Constants::NPC_WALK_TIME)
+        .SetEase(engine::Ease::Linear);
+    host_.StartCoroutine(Shake(character_, Constants::SHAKING_ANIMATION_ANGLE, Constants::SHAKING_ANIMATION_SPEED,
+                               Constants::SHAKING_ANIMATION_TIMES));
+    co_await engine::WaitForSeconds(Constants::NPC_WALK_TIME);
+    if (angel) co_await engine::WaitForSeconds(ANGEL_EXTRA_EXIT_TIME);
+}
+
+engine::Routine Visitor::Shake(engine::Ref<engine::GameObject> obj, float angle, float speed, int shakeTimes) {
+    const engine::WaitForSeconds wait(speed);
+    for (int i = 0; i < shakeTimes && obj; ++i) {
+        engine::Tweens::Rotate(obj->transform(), -angle, speed);
+        co_await wait;
+        if (!obj) co_return;
+        engine::Tweens::Rotate(obj->transform(), angle, speed);
+        co_await wait;
+    }
+    if (!obj) co_return;
+    engine::Tweens::Rotate(obj->transform(), 0, speed);
+    co_await wait;
+}
