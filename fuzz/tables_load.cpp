@@ -12,7 +12,7 @@
 #include "engine/core/Random.h"
 #include "game/kingdom/EventSelection.h"
 #include "game/kingdom/KingdomTables.h"
-#include "game/kingdom/content/TablesJson.h"
+#include "tools/lib/content/TablesJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::Log::SetEcho(false);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/kingdom/content/ContentCommand.h"
+#include "tools/lib/content/ContentCommand.h"
 
 int main(int argc, char** argv) {
     return ContentCommand::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/kingdom/save/SaveCodec.h"
-#include "game/kingdom/save/UserDataJson.h"
+#include "tools/lib/save/UserDataJson.h"
 
 namespace {
 

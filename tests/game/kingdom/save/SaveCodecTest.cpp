@@ -10,7 +10,7 @@
 #include "engine/nrbf/Writer.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/kingdom/save/SaveCodec.h"
-#include "game/kingdom/save/UserDataJson.h"
+#include "tools/lib/save/UserDataJson.h"
 #include "game/kingdom/save/UserDataToGraph.h"
 
 using namespace engine::nrbf;

@@ -1,13 +1,13 @@
-#include "game/kingdom/content/ContentCommand.h"
+#include "tools/lib/content/ContentCommand.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "game/kingdom/KingdomTables.h"
-#include "game/kingdom/content/ContentLint.h"
-#include "game/kingdom/content/TablesJson.h"
-#include "game/kingdom/content/TextAssetFolder.h"
+#include "tools/lib/content/ContentLint.h"
+#include "tools/lib/content/TablesJson.h"
+#include "tools/lib/content/TextAssetFolder.h"
 
 namespace {
 

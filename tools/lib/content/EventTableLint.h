@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/kingdom/KingdomTables.h"
-#include "game/kingdom/content/LintFindings.h"
+#include "tools/lib/content/LintFindings.h"
 
 class EventTableLint {
 public:

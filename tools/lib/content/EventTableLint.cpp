@@ -1,4 +1,4 @@
-#include "game/kingdom/content/EventTableLint.h"
+#include "tools/lib/content/EventTableLint.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventConditions.h"
-#include "game/kingdom/content/EventReachability.h"
+#include "tools/lib/content/EventReachability.h"
 
 namespace {
 

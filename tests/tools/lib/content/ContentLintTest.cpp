@@ -1,4 +1,4 @@
-#include "game/kingdom/content/ContentLint.h"
+#include "tools/lib/content/ContentLint.h"
 
 #include <gtest/gtest.h>
 

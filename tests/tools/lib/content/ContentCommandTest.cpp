@@ -1,4 +1,4 @@
-#include "game/kingdom/content/ContentCommand.h"
+#include "tools/lib/content/ContentCommand.h"
 
 #include <gtest/gtest.h>
 

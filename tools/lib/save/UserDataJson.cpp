@@ -1,4 +1,4 @@
-#include "game/kingdom/save/UserDataJson.h"
+#include "tools/lib/save/UserDataJson.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/kingdom/content/EventReachability.h"
+#include "tools/lib/content/EventReachability.h"
 
 #include <algorithm>
 #include <array>

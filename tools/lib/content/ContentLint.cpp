@@ -1,4 +1,4 @@
-#include "game/kingdom/content/ContentLint.h"
+#include "tools/lib/content/ContentLint.h"
 
 #include <algorithm>
 #include <map>
@@ -10,8 +10,8 @@
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/KingdomTables.h"
 #include "game/kingdom/TableText.h"
-#include "game/kingdom/content/EventTableLint.h"
-#include "game/kingdom/content/TextAssetFolder.h"
+#include "tools/lib/content/EventTableLint.h"
+#include "tools/lib/content/TextAssetFolder.h"
 
 namespace {
 

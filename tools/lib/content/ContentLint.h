@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/kingdom/content/LintFindings.h"
+#include "tools/lib/content/LintFindings.h"
 
 class ContentLint {
 public:

@@ -2,7 +2,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "game/kingdom/save/SaveCodec.h"
-#include "game/kingdom/save/UserDataJson.h"
+#include "tools/lib/save/UserDataJson.h"
 
 using Json = nlohmann::ordered_json;
 

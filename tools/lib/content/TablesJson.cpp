@@ -1,4 +1,4 @@
-#include "game/kingdom/content/TablesJson.h"
+#include "tools/lib/content/TablesJson.h"
 
 namespace {
 

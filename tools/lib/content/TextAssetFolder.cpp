@@ -1,4 +1,4 @@
-#include "game/kingdom/content/TextAssetFolder.h"
+#include "tools/lib/content/TextAssetFolder.h"
 
 #include <algorithm>
 #include <fstream>

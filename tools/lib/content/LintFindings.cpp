@@ -1,4 +1,4 @@
-#include "game/kingdom/content/LintFindings.h"
+#include "tools/lib/content/LintFindings.h"
 
 #include <algorithm>
 
