@@ -29,6 +29,10 @@ bool ParseSeconds(const std::string& text, std::optional<double>& out) {
 const std::vector<FlagRow>& Rows() {
     static const std::vector<FlagRow> rows = {
         {"--help", nullptr, "list the flags", [](Flags& f, const std::string&) { return f.help = true; }},
+        {"--version", nullptr, "print the game's version",
+         [](Flags& f, const std::string&) { return f.version = true; }},
+        {"--debug", nullptr, "the development test keys answer: Space adds 10 people, A sets them to 2",
+         [](Flags& f, const std::string&) { return f.debug = true; }},
         {"--headless", nullptr, "no window and no sound; the clock runs in fixed 1/60 s steps",
          [](Flags& f, const std::string&) { return f.headless = true; }},
         {"--quit-after", "SECONDS", "quit with exit code 0 after this much game time",

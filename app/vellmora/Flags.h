@@ -9,6 +9,8 @@
 
 struct Flags {
     bool help = false;
+    bool version = false;
+    bool debug = false;  // the keyboard test keys answer
     bool headless = false;
     std::optional<double> quitAfter;  // seconds of game time
     std::optional<std::filesystem::path> dataDir;

@@ -14,26 +14,36 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
+#include "game/foundation/TestKeys.h"
 
 namespace {
 
 constexpr int LOADING_SCENE_INDEX = 0;
 
-// An installed game carries its resources beside the program; a build uses the source tree's.
+// --resources wins; then resources beside the program (a copied build), then the installed
+// ones (the data folder as seen from the program's own folder, so the prefix can move); a
+// build without either reads the source tree's.
 void ChooseResources(const Flags& flags) {
     if (flags.resources) {
         engine::Resources::SetFolder(*flags.resources);
         return;
     }
     std::error_code error;
-    const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "resources";
-    if (!error && std::filesystem::is_directory(beside / "scenes", error)) engine::Resources::SetFolder(beside);
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    if (error) return;
+    for (const std::filesystem::path& folder : {program / "resources", program / VELLMORA_INSTALLED_RESOURCES}) {
+        if (std::filesystem::is_directory(folder / "scenes", error)) {
+            engine::Resources::SetFolder(folder.lexically_normal());
+            return;
+        }
+    }
 }
 
 }  // namespace
 
 int RunGame(const Flags& flags) {
     ChooseResources(flags);
+    TestKeys::SetEnabled(flags.debug);
     if (flags.dataDir) engine::DataFolder::Set(*flags.dataDir);
     const auto seed = flags.seed ? *flags.seed
                                  : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

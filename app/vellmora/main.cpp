@@ -16,5 +16,9 @@ int main(int argc, char** argv) {
         std::fputs(FlagsHelp().c_str(), stdout);
         return 0;
     }
+    if (flags->version) {
+        std::printf("vellmora %s\n", VELLMORA_VERSION);
+        return 0;
+    }
     return RunGame(*flags);
 }

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/flow/Gameplay.h"
+#include "game/foundation/TestKeys.h"
 #include "game/kingdom/LocalizedFormat.h"
 #include "game/kingdom/EventManager.h"
 
@@ -22,7 +23,7 @@ void MyDebugger::Update() {
             if (!e.happyEnding.empty()) eventHappys.emplace_back(events, &e);
         }
     }
-    if (engine::Input::GetKeyDown(engine::Key::Space) && gameplay) {
+    if (TestKeys::Enabled() && engine::Input::GetKeyDown(engine::Key::Space) && gameplay) {
         const std::string text = EventManager::Instance ? EventManager::Instance->GetLocalizeText("UICode21")
                                                         : std::string("UICode21");
         gameplay->ShowMessage(LocalizedFormat::Fill(text, std::to_string(TEST_MESSAGE_NUMBER)));

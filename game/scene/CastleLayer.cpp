@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
+#include "game/foundation/TestKeys.h"
 
 ENGINE_REGISTER_COMPONENT(CastleLayer)
 
@@ -59,6 +60,7 @@ void CastleLayer::AddPeopleTest() {
 }
 
 void CastleLayer::Update() {
+    if (!TestKeys::Enabled()) return;
     if (engine::Input::GetKeyDown(engine::Key::Space)) AddPeopleTest();
     if (engine::Input::GetKeyDown(engine::Key::A))
         if (KingdomStat* kingdom = RunningKingdom()) kingdom->people = TEST_PEOPLE_LOW;

@@ -13,6 +13,7 @@
 // What the game's tests reach through this header.
 #include "game/ads/AdManager.h"
 #include "game/flow/Gameplay.h"
+#include "game/foundation/TestKeys.h"
 #include "game/kingdom/GameSystem.h"
 #include "game/scene/DialogManager.h"
 
@@ -24,6 +25,7 @@ public:
         engine::Log::SetEcho(false);
         engine::DataFolder::Set(data_.Path());
         engine::Preferences::Load();
+        TestKeys::SetEnabled(false);  // a development switch, not the engine's
     }
     ~GameTestWorld() { engine::Log::SetEcho(true); }
     GameTestWorld(const GameTestWorld&) = delete;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/game/GameTestWorld.h"
+#include "game/foundation/TestKeys.h"
 #include "game/kingdom/EventManager.h"
 
 namespace {
@@ -27,6 +28,10 @@ TEST(MyDebugger, ListsTheEndingsOfTheLoadedEventsAndShowsTheTestMessageOnSpace) 
     EXPECT_FALSE(debugger.eventHappys.front()->happyEnding.empty());
 
     engine::LogCapture log;
+    world.driver().PressKey(engine::Key::Space);  // a player's run: no test keys
+    world.driver().Step();
+    EXPECT_FALSE(log.HasPart("Message: "));
+    TestKeys::SetEnabled(true);
     world.driver().PressKey(engine::Key::Space);
     world.driver().Step();
     std::string expected = events.GetLocalizeText("UICode21");

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "common/game/GameTestWorld.h"
+#include "game/foundation/TestKeys.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ TEST_F(CastleLayerTest, MasksWaitFarBelowThenGlideToTheirHeightsInOneSecond) {
 }
 
 TEST_F(CastleLayerTest, TheTestKeysChangeThePeopleOnly) {
+    TestKeys::SetEnabled(true);
     world.driver().Step();
     gameplay->kingdomStat->people = 500;
     world.driver().PressKey(engine::Key::Space);
