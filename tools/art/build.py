@@ -22,10 +22,15 @@ import title  # noqa: E402
 import ui  # noqa: E402
 import artdoc  # noqa: E402
 
-CAST = ["QuanSu", "ThuQuy", "TuongQuan", "LinhGac", "NongDan", "ThuongNhan", "LinhMuc", "PhuThuy", "HiepSi",
-        "AnXin", "ThoRen", "KienTrucSu", "ChuQuanRuou", "ThuyThu", "NhaTienTri", "HeHoang", "SuGia", "BaGia",
-        "ThayGiao", "HoangHau", "CongChua", "LapTrinhVien", "ThienSuOngNoi", "RongHien", "RongAc", "VuaChuot",
-        "ThoSanKhoBau", "NuHoangTuyet", "SieuTrom", "ChangTrai", "DungSi", "EmGaiElf", "NguoiKeChuyen"]
+
+def cast_codes():
+    """The cast as the game knows it: the codes of the character table, in its order."""
+    table = os.path.join(HERE, "..", "..", "resources", "text", "Vellmora - Character_vi.tsv")
+    with open(table, encoding="utf-8") as f:
+        return [line.split("\t")[0] for line in f.read().split("\n")[1:] if line]
+
+
+CAST = cast_codes()
 
 
 def all_sprites():

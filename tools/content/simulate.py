@@ -12,8 +12,6 @@ import pathlib
 import random
 import statistics
 
-import check_content as tables
-
 TEXT = pathlib.Path(__file__).resolve().parents[2] / "resources" / "text"
 BUILDING_YIELDS = (  # code, one chance in n, people, happiness, gold
     ("QuanRuou", 3, 0, 10, 0), ("NhaHatKich", 3, 10, 0, 0), ("NhaTho", 5, 0, 10, 0),
@@ -22,14 +20,43 @@ RAISES = {"Xay" + code: code for code in
           ("TraiLinh", "LauDaiMoi", "QuanRuou", "HocVienPhuThuy", "NhaTho", "CangBien",
            "NhaHatKich")}
 RAISES["XayTuongDucVuaViDai"] = "TuongDucVuaViDai"
-E = tables
+
+
+class E:
+    """Columns of the event table and the history rules of the random choice."""
+    NAME, CODE, ID, REQ_HAPPEN, REQ_YES, REQ_NO, EX_HAPPEN, EX_YES, EX_NO = 0, 1, 2, 4, 5, 6, 7, 8, 9
+    MIN_GOLD, MIN_PEOPLE, MIN_HAPPY, REPEAT, STORY, BUTTON, BAD = 10, 11, 12, 13, 24, 25, 27
+    STORYTELLER = "NguoiKeChuyen"
+    STORIES = ()  # the stories the event table tells, in the order it first names them
+
+    @staticmethod
+    def split_ids(cell):
+        return [piece.strip() for piece in cell.split(",")]
+
+    @staticmethod
+    def can_happen(event, happens, yes, no):
+        repeat = event[E.REPEAT]
+        if (repeat == "NotHappen" or (repeat == "Ask1Time" and event[E.ID] in happens)
+                or (repeat == "RepeatUntilYes" and event[E.ID] in yes)
+                or (repeat == "RepeatUntilNo" and event[E.ID] in no)):
+            return False
+        for requirement, exclusion, ids in ((E.REQ_HAPPEN, E.EX_HAPPEN, happens),
+                                            (E.REQ_YES, E.EX_YES, yes), (E.REQ_NO, E.EX_NO, no)):
+            if event[requirement] == "_":
+                continue
+            if not any(piece in ids for piece in E.split_ids(event[requirement])):
+                return False
+            if event[exclusion] != "_" and any(p in ids for p in E.split_ids(event[exclusion])):
+                return False
+        return True
 
 
 def load(lang):
     def read(name, header):
         lines = (TEXT / name).read_text(encoding="utf-8").split("\n")
         return [line.split("\t") for line in lines[header:]]
-    events = read(f"Vellmora - Event2_{lang}.tsv", 2)
+    events = [e for e in read(f"Vellmora - Event2_{lang}.tsv", 2) if len(e) == 28]
+    E.STORIES = tuple(dict.fromkeys(e[E.STORY] for e in events if e[E.STORY]))
     challenges = [(c[0], c[4], int(c[5])) for c in read(f"Vellmora - EventSpecial_{lang}.tsv", 2)]
     return events, challenges
 

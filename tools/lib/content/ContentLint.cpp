@@ -5,13 +5,19 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/KingdomTables.h"
 #include "game/kingdom/TableText.h"
+#include "game/kingdom/AnswerEffects.h"
 #include "tools/lib/content/EventTableLint.h"
+#include "tools/lib/content/MiniGameLint.h"
+#include "tools/lib/content/PackageTextLint.h"
+#include "tools/lib/content/StoryLint.h"
 #include "tools/lib/content/TextAssetFolder.h"
+#include "tools/lib/content/TextFileLint.h"
 
 namespace {
 
@@ -36,8 +42,8 @@ std::optional<EventTableLint::Pictures> CollectPictures(const std::filesystem::p
 
 class LintRun {
 public:
-    LintRun(const std::filesystem::path& resources, LintFindings& out)
-        : text_(resources / "text"), pictures_(CollectPictures(resources / "sprites")), out_(out) {}
+    LintRun(const std::filesystem::path& resources, ContentLint::Scope scope, LintFindings& out)
+        : text_(resources / "text"), pictures_(CollectPictures(resources / "sprites")), scope_(scope), out_(out) {}
 
     void Check() {
         if (!text_.Exists()) {
@@ -58,6 +64,7 @@ public:
         }
         CheckVisitPlaces(languages_.front());
         CompareLanguages();
+        if (scope_ == ContentLint::Scope::Game) CheckGame();
     }
 
 private:
@@ -95,6 +102,7 @@ private:
         }
         int crLines = 0;
         const std::string text = text_.Read(report.tableName).value_or("");
+        TextFileLint::Check(text, file, out_);
         for (std::string_view line : TableText::SplitLines(text))
             if (!line.empty() && line.back() == '\r') ++crLines;
         if (crLines > 0)
@@ -108,11 +116,19 @@ private:
         const auto& lines = language.report.characters.recordLines;
         const std::string file = FileOf(language.report.characters.tableName);
         std::map<std::string, int> firstLine;
+        // The characters whose questions show their title and name (storyteller pages show none).
+        std::set<std::string, std::less<>> asking;
+        for (const KingdomEvent& e : language.tables.AllEvents())
+            if (e.characterName != Constants::EVENT_NPC_NGUOI_KE_CHUYEN) asking.insert(e.characterCode);
         for (std::size_t i = 0; i < characters.size(); ++i) {
             auto [first, added] = firstLine.try_emplace(characters[i].codeName, lines[i]);
             if (!added)
                 out_.Warning(file, lines[i], "character code " + characters[i].codeName + " is already defined at line " +
                                                  std::to_string(first->second + 1) + "; the game uses the first");
+            if (asking.contains(characters[i].codeName) &&
+                (characters[i].titleName.empty() || characters[i].characterRealName.empty()))
+                out_.Error(file, lines[i], "character " + characters[i].codeName +
+                                               " has an empty title or name, which the question shows");
         }
     }
 
@@ -121,6 +137,8 @@ private:
         if (!report.found) return;
         const std::string file = FileOf(report.tableName);
         const auto& challenges = language.tables.AllSpecialEvents();
+        const std::string text = text_.Read(report.tableName).value_or("");
+        lines_ = TableText::SplitLines(text);
         if (challenges.empty())
             out_.Error(file, -1, "the table has no challenges, so none can be drawn");
         for (std::size_t i = 0; i < challenges.size(); ++i) {
@@ -131,6 +149,17 @@ private:
                                        "with no texts, which can be drawn like any other: remove it");
                 continue;
             }
+            const std::vector<std::string_view> cells = TableText::SplitCells(lines_[static_cast<std::size_t>(line)]);
+            for (std::size_t c = 5; c <= 8 && c < cells.size(); ++c)
+                if (!TableText::ParseInt32(cells[c]))
+                    out_.Error(file, line, "column " + std::to_string(c) + " is not a number: \"" + std::string(cells[c]) +
+                                               "\"; the game reads 0");
+            const std::string description = challenge.description.value_or("");
+            if (description.find_first_of("#\"") != std::string::npos)
+                out_.Error(file, line, "the description is quoted in a dialog: it may hold no '#' and no '\"'");
+            if (description.find_last_not_of(" ") != std::string::npos &&
+                description[description.find_last_not_of(" ")] == '.')
+                out_.Warning(file, line, "the quoted description should not end with a full stop");
             const std::string& stat = *challenge.affectStat;
             if (stat != "people" && stat != "happy" && stat != "gold")
                 out_.Error(file, line, "affectStat \"" + stat + "\" is not people, happy or gold: the challenge " +
@@ -156,7 +185,52 @@ private:
                            "text key " + key + " is missing; the game asks for it and would show the key itself");
     }
 
+    // What must be the same in every language: the events in one order and all but their
+    // texts, the cast, and the challenges' codes, stats and amounts.
+    void CompareWithFirstLanguage(const LoadedLanguage& first, const LoadedLanguage& other) {
+        const auto& events = first.tables.AllEvents();
+        const auto& otherEvents = other.tables.AllEvents();
+        const std::string eventFile = FileOf(other.report.events.tableName);
+        // The name column is translated; only whether it makes a storyteller page is shared.
+        auto shared = [](const KingdomEvent& e) {
+            return std::tuple(e.characterName == Constants::EVENT_NPC_NGUOI_KE_CHUYEN, e.characterCode, e.dayLimit, e.requireHappen, e.requireYes, e.requireNo,
+                              e.dontHappenIfHappen, e.dontHappenIfYes, e.dontHappenIfNo, e.requireGold,
+                              e.requirePeople, e.requireHappy, e.repeat, e.story, e.buttonShow, e.happyEnding,
+                              e.badEnding, e.selectionYes.changeGold, e.selectionYes.changePeople,
+                              e.selectionYes.changeHappiness, e.selectionNo.changeGold, e.selectionNo.changePeople,
+                              e.selectionNo.changeHappiness, e.sprint);
+        };
+        for (std::size_t i = 0; i < otherEvents.size() && i < events.size(); ++i) {
+            const int line = other.report.events.recordLines[i];
+            if (otherEvents[i].eventId != events[i].eventId) {
+                out_.Error(eventFile, line, "event " + otherEvents[i].eventId + " stands where the " + first.code +
+                                                " table has " + events[i].eventId + "; both languages list the events "
+                                                "in one order");
+                break;
+            }
+            if (shared(otherEvents[i]) != shared(events[i]))
+                out_.Error(eventFile, line, "event " + otherEvents[i].eventId + " differs from the " + first.code +
+                                                " table outside its texts");
+        }
+        std::vector<std::string> codes, otherCodes;
+        for (const CharacterData& c : first.tables.AllCharacterDatas()) codes.push_back(c.codeName);
+        for (const CharacterData& c : other.tables.AllCharacterDatas()) otherCodes.push_back(c.codeName);
+        if (codes != otherCodes)
+            out_.Error(FileOf(other.report.characters.tableName), -1,
+                       "the character codes differ from the " + first.code + " table's (or their order)");
+        auto challenges = [](const LoadedLanguage& l) {
+            std::vector<std::tuple<std::string, std::string, std::int32_t>> list;
+            for (const auto& c : l.tables.AllSpecialEvents())
+                list.emplace_back(c->eventCode.value_or(""), c->affectStat.value_or(""), c->changeStatNumber);
+            return list;
+        };
+        if (challenges(first) != challenges(other))
+            out_.Error(FileOf(other.report.specialEvents.tableName), -1,
+                       "the challenges differ from the " + first.code + " table's in codes, stats or amounts");
+    }
+
     void CompareLanguages() {
+        for (std::size_t i = 1; i < languages_.size(); ++i) CompareWithFirstLanguage(languages_.front(), languages_[i]);
         for (const LoadedLanguage& one : languages_) {
             for (const LoadedLanguage& other : languages_) {
                 if (&one == &other) continue;
@@ -184,21 +258,95 @@ private:
         }
     }
 
+    void CheckGame() {
+        const LoadedLanguage& first = languages_.front();
+        const auto& events = first.tables.AllEvents();
+        const std::string eventFile = FileOf(first.report.events.tableName);
+        auto find = [&](std::string_view id) {
+            return std::find_if(events.begin(), events.end(), [&](const KingdomEvent& e) { return e.eventId == id; });
+        };
+        if (first.report.events.found) {
+            for (const std::string& id : ContentLint::RequiredEvents())
+                if (find(id) == events.end())
+                    out_.Error(eventFile, -1, "event " + id + " is missing; the game's code asks for it by id");
+            for (const AnswerEffects::Building& building : AnswerEffects::BUILDINGS) {
+                auto e = find(building.raisedBy);
+                if (e != events.end() && (e->buttonShow != "YesOnly" || e->requireYes == Constants::EMPTY_CELL))
+                    out_.Error(eventFile, first.report.events.recordLines[static_cast<std::size_t>(e - events.begin())],
+                               "building event " + e->eventId + " must be YesOnly and need a proposal's Yes");
+            }
+            StoryLint::Check(events, first.report.events.recordLines, eventFile, out_);
+        }
+        const auto& challenges = first.tables.AllSpecialEvents();
+        std::set<std::string> stats;
+        for (const auto& c : challenges) stats.insert(c->affectStat.value_or(""));
+        if (first.report.specialEvents.found &&
+            (challenges.size() < ContentLint::MIN_CHALLENGES || stats != std::set<std::string>{"gold", "happy", "people"}))
+            out_.Error(FileOf(first.report.specialEvents.tableName), -1,
+                       std::to_string(challenges.size()) + " challenges; the game needs at least " +
+                           std::to_string(ContentLint::MIN_CHALLENGES) + " over the three stats");
+        if (first.report.visitPlaces.found && first.tables.VisitPlaceDatas().size() < ContentLint::MIN_VISIT_PLACES)
+            out_.Error(FileOf(first.report.visitPlaces.tableName), -1,
+                       std::to_string(first.tables.VisitPlaceDatas().size()) + " places; the city needs " +
+                           std::to_string(ContentLint::MIN_VISIT_PLACES));
+        CheckMiniGame();
+        for (const char* name : {"Localization_Vietnamese", "Localization_English"}) {
+            const std::string file = FileOf(name);
+            if (std::optional<std::string> xml = text_.Read(name))
+                PackageTextLint::Check(*xml, file, out_);
+            else
+                out_.Error(file, -1, "the package's texts are missing");
+        }
+    }
+
+    void CheckMiniGame() {
+        const std::string_view wordsName = Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_ALL_WORD;
+        const std::string_view sentencesName = Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_DATA;
+        std::optional<std::string> words = text_.Read(wordsName), sentences = text_.Read(sentencesName);
+        for (const auto& [name, text] : {std::pair{wordsName, &words}, std::pair{sentencesName, &sentences}}) {
+            if (*text)
+                TextFileLint::Check(**text, FileOf(std::string(name)), out_);
+            else
+                out_.Error(FileOf(std::string(name)), -1, "the speech's table is missing");
+        }
+        if (words && sentences)
+            MiniGameLint::Check(*words, FileOf(std::string(wordsName)), *sentences, FileOf(std::string(sentencesName)),
+                                out_);
+    }
+
     TextAssetFolder text_;
     std::optional<EventTableLint::Pictures> pictures_;
+    ContentLint::Scope scope_;
     LintFindings& out_;
     std::vector<LoadedLanguage> languages_;
+    std::vector<std::string_view> lines_;  // of the table being checked
     std::set<std::string> checkedFiles_;
 };
 
 }  // namespace
 
-ContentLint::ContentLint(std::filesystem::path resources) : resources_(std::move(resources)) {}
+ContentLint::ContentLint(std::filesystem::path resources, Scope scope)
+    : resources_(std::move(resources)), scope_(scope) {}
 
 LintFindings ContentLint::Run() const {
     LintFindings findings;
-    LintRun(resources_, findings).Check();
+    LintRun(resources_, scope_, findings).Check();
     return findings;
+}
+
+std::vector<std::string> ContentLint::RequiredEvents() {
+    std::vector<std::string> ids;
+    for (std::string_view id : {Constants::EVENT_START_GAME, Constants::EVENT_ANNOUNCE_MINI_GAME,
+                                Constants::EVENT_UNLOCK_MINI_GAME, Constants::EVENT_ANNOUNCE_SPECIAL_EVENT,
+                                Constants::EVENT_GAME_OVER_TANG_THUE, Constants::EVENT_XEM_QUANG_CAO,
+                                AnswerEffects::EVENT_RAISE_TAXES})
+        ids.emplace_back(id);
+    // Answered by id in the answer effects.
+    for (const char* id : {"NhaThoPhuongPhapDietChuot", "DiBatTrom", "ThuNhanHiepSiLangThang", "XinTienXayNhaTho",
+                           "ChoTienMuaNuoc", "ChoTienMuaBanh", "DuaQuanDiXamLuoc"})
+        ids.emplace_back(id);
+    for (const AnswerEffects::Building& building : AnswerEffects::BUILDINGS) ids.emplace_back(building.raisedBy);
+    return ids;
 }
 
 std::vector<std::string> ContentLint::RequiredTextKeys() {

@@ -34,6 +34,12 @@ std::optional<std::string_view> NearMiss(const std::string& value, std::initiali
     return std::nullopt;
 }
 
+// A non-empty cell that is none of `words`, nor close to one.
+bool IsUnknownWord(const std::string& value, std::initializer_list<std::string_view> words) {
+    if (value.empty() || std::find(words.begin(), words.end(), value) != words.end()) return false;
+    return !NearMiss(value, words);
+}
+
 std::string Shown(std::string_view cell) {
     std::string out = "\"";
     for (char c : cell) out += c == '\r' ? std::string("\\r") : std::string(1, c);
@@ -164,14 +170,33 @@ void EventTableLint::CheckWordsAndEndings(const KingdomEvent& e, int line, LintF
                                          EventConditions::REPEAT_UNTIL_NO, EventConditions::REPEAT_NOT_HAPPEN}))
         out.Warning(file_, line, "repeat " + Shown(e.repeat) + " is not " + std::string(*meant) +
                                      " (repetition rules are compared exactly), so the event repeats freely");
+    else if (IsUnknownWord(e.repeat, {EventConditions::REPEAT_ASK_1_TIME, EventConditions::REPEAT_UNTIL_YES,
+                                      EventConditions::REPEAT_UNTIL_NO, EventConditions::REPEAT_NOT_HAPPEN}))
+        out.Warning(file_, line, "repeat " + Shown(e.repeat) + " is no repetition rule, so the event repeats freely");
     if (auto meant = NearMiss(e.buttonShow, {"YesOnly", "NoButton"}))
         out.Warning(file_, line, "buttonShow " + Shown(e.buttonShow) + " is not " + std::string(*meant) +
                                      " (compared exactly), so both buttons are shown");
+    else if (IsUnknownWord(e.buttonShow, {"YesOnly", "NoButton"}))
+        out.Warning(file_, line, "buttonShow " + Shown(e.buttonShow) + " is neither YesOnly nor NoButton, so both "
+                                 "buttons are shown");
+    const std::string yes = e.selectionYes.answer.value_or(""), no = e.selectionNo.answer.value_or("");
+    for (const auto& [name, text] : {std::pair{"question", &e.question}, std::pair{"yes answer", &yes},
+                                     std::pair{"no answer", &no}})
+        if (text->find_first_of("<>") != std::string::npos)
+            out.Error(file_, line, std::string("the ") + name + " holds < or >: typed texts are shown letter by "
+                                                                "letter, so markup would be typed out");
+    if (!e.story.empty() && (e.requireGold > 0 || e.requirePeople > 0 || e.requireHappy > 0))
+        out.Warning(file_, line, "a stat minimum on a story event can end its story early: the story is left when "
+                                 "no event of it can be asked");
     if (IsStoryteller(e)) {
         if (!e.badEnding.empty() && Clean(e.badEnding).empty())
             out.Error(file_, line, "badEnding holds only " + Shown(e.badEnding) +
                                        " (a CR LF line end leaves its CR here), which still ends the game badly "
                                        "at this storyteller page");
+        if (e.question.find('#') != std::string::npos)
+            out.Error(file_, line, "a storyteller page is shown whole, so its '#' would be printed");
+        if (e.repeat != EventConditions::REPEAT_ASK_1_TIME)
+            out.Warning(file_, line, "a storyteller page that is not Ask1Time may come back");
         return;
     }
     for (const auto& [name, cell] : {std::pair{"happyEnding", &e.happyEnding}, std::pair{"badEnding", &e.badEnding}})
@@ -179,6 +204,21 @@ void EventTableLint::CheckWordsAndEndings(const KingdomEvent& e, int line, LintF
             out.Warning(file_, line, std::string(name) +
                                          " is set, but only storyteller pages (characterName NguoiKeChuyen) end "
                                          "the game; here it is ignored");
+    if (e.buttonShow == "NoButton")
+        out.Error(file_, line, "a character's question without buttons can never be answered");
+    if (yes.empty() || (e.buttonShow != "YesOnly" && no.empty()))
+        out.Warning(file_, line, "an answer is empty, so choosing it types nothing");
+    // The dialog types the question a sentence at a time, split at '#'.
+    std::string_view rest = e.question;
+    for (bool last = false; !last;) {
+        const std::size_t hash = rest.find('#');
+        last = hash == std::string_view::npos;
+        if (Clean(rest.substr(0, hash)).empty()) {
+            out.Warning(file_, line, "the question has an empty sentence (between two '#' or at an end)");
+            break;
+        }
+        if (!last) rest.remove_prefix(hash + 1);
+    }
 }
 
 void EventTableLint::CheckAnnouncementAndStories(LintFindings& out) const {

@@ -92,9 +92,10 @@ TEST(ContentCommand, DumpShowsWhatTheGameLoggedAndWhatStayedAbsent) {
 }
 
 TEST(ContentCommand, LintExitsOneOnErrorsOnly) {
-    Result clean = RunTool({"lint", FIXTURE});
-    EXPECT_EQ(clean.code, 0);
-    EXPECT_EQ(clean.out, "0 errors, 0 warnings\n");
+    // The shipped game: the fixture is too small for what a whole game needs.
+    Result clean = RunTool({"lint", std::string(VELLMORA_SOURCE_DIR) + "/resources"});
+    EXPECT_EQ(clean.code, 0) << clean.out;
+    EXPECT_NE(clean.out.find("0 errors, "), std::string::npos) << clean.out;
 
     TextFolder broken(std::map<std::string, std::string>{{"Vellmora - Event2_vi.tsv", "h\nh"}});
     Result result = RunTool({"lint", broken.Root()});

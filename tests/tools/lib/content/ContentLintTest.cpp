@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,7 +26,20 @@ public:
         fs::remove_all(root_);
         fs::copy(fs::path(VELLMORA_FIXTURES_DIR) / "tables" / "resources", root_, fs::copy_options::recursive);
     }
-    ~Resources() { fs::remove_all(root_); }
+    // The shipped tables and character pictures, for what only a whole game has.
+    static Resources Shipped(const std::string& name) {
+        Resources r(name);
+        fs::remove_all(r.root_);
+        const fs::path shipped = fs::path(VELLMORA_SOURCE_DIR) / "resources";
+        fs::create_directories(r.root_ / "sprites");
+        fs::copy(shipped / "text", r.root_ / "text", fs::copy_options::recursive);
+        fs::copy(shipped / "sprites" / "characters", r.root_ / "sprites" / "characters", fs::copy_options::recursive);
+        return r;
+    }
+    Resources(Resources&& other) noexcept : root_(std::move(other.root_)) { other.root_.clear(); }
+    ~Resources() {
+        if (!root_.empty()) fs::remove_all(root_);
+    }
 
     const fs::path& Root() const { return root_; }
     fs::path Text(const std::string& table) const { return root_ / "text" / (table + ".tsv"); }
@@ -47,6 +61,18 @@ public:
             for (std::size_t i = 0; i < cells.size(); ++i) joined += (i ? "\t" : "") + cells[i];
             lines[static_cast<std::size_t>(line)] = joined;
         });
+    }
+    // The table line (from 0) of the first line whose cell `col` is `value`.
+    int LineWith(const std::string& table, int col, const std::string& value) const {
+        const std::string text = Read(table);
+        const std::vector<std::string_view> lines = TableText::SplitLines(text);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::vector<std::string_view> cells = TableText::SplitCells(lines[i]);
+            if (static_cast<int>(cells.size()) > col && cells[static_cast<std::size_t>(col)] == value)
+                return static_cast<int>(i);
+        }
+        ADD_FAILURE() << table << " has no line with " << value;
+        return 0;
     }
     void RemoveLine(const std::string& table, int line) const {
         EditLines(table, [&](std::vector<std::string>& lines) { lines.erase(lines.begin() + line); });
@@ -82,7 +108,7 @@ std::string En(int tableLine) { return "text/Vellmora - Event2_en.tsv:" + std::t
 
 TEST(ContentLint, TheFixtureResourcesAreClean) {
     Resources resources("clean");
-    LintFindings findings = ContentLint(resources.Root()).Run();
+    LintFindings findings = ContentLint(resources.Root(), ContentLint::Scope::Tables).Run();
     EXPECT_EQ(Lines(findings), std::vector<std::string>{});
 }
 
@@ -91,6 +117,22 @@ struct FaultCase {
     std::function<void(const Resources&)> damage;
     std::vector<std::string> expected;  // findings that must be among those reported
 };
+
+// Each case damages its own copy of the resources; every finding it expects must be reported.
+template <std::size_t N>
+void ExpectFindings(const FaultCase (&cases)[N], const std::function<Resources(const std::string&)>& copy,
+                    ContentLint::Scope scope) {
+    for (const FaultCase& c : cases) {
+        Resources resources = copy(c.name);
+        c.damage(resources);
+        std::vector<std::string> lines = Lines(ContentLint(resources.Root(), scope).Run());
+        for (const std::string& expected : c.expected)
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const std::string& line) { return line.find(expected) != std::string::npos; }))
+                << c.name << "\nexpected: " << expected << "\ngot:\n"
+                << ::testing::PrintToString(lines);
+    }
+}
 
 TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
     const FaultCase cases[] = {
@@ -229,35 +271,86 @@ TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
          [](const Resources& r) { r.Write("Vellmora - Visit Places", r.Read("Vellmora - Visit Places") + "\nDao"); },
          {"text/Vellmora - Visit Places.tsv:4: warning: the line has fewer than 3 cells, so the place has neither "
           "code nor name"}},
+        {"byte-order mark",
+         [](const Resources& r) { r.Write("Vellmora - Character_en", "\xEF\xBB\xBF" + r.Read("Vellmora - Character_en")); },
+         {"text/Vellmora - Character_en.tsv:1: error: the file starts with a byte-order mark, which becomes part of "
+          "the first cell"}},
+        {"line feed at the end",
+         [](const Resources& r) { r.Write("Vellmora - Visit Places", r.Read("Vellmora - Visit Places") + "\n"); },
+         {"text/Vellmora - Visit Places.tsv: error: the file ends with a line feed: the empty last line is read as "
+          "one more record"}},
+        {"markup in a question",
+         [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 14, "<b>Harvest</b>"); },
+         {Vi(HARVEST) + "error: the question holds < or >: typed texts are shown letter by letter, so markup would "
+               "be typed out"}},
+        {"a question without buttons",
+         [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 25, "NoButton"); },
+         {Vi(HARVEST) + "error: a character's question without buttons can never be answered",
+          En(HARVEST) + "error: event MuaTot differs from the vi table outside its texts"}},
+        {"a repeat word that is none",
+         [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 13, "Often"); },
+         {Vi(HARVEST) + "warning: repeat \"Often\" is no repetition rule, so the event repeats freely"}},
+        {"languages in another order",
+         [](const Resources& r) { r.SetCell(EVENTS_EN, HARVEST, 2, "MuaXau"); },
+         {En(HARVEST) + "error: event MuaXau stands where the vi table has MuaTot; both languages list the events in "
+               "one order"}},
+        {"a quoted challenge description",
+         [](const Resources& r) { r.SetCell("Vellmora - EventSpecial_vi", 2, 2, "Rats #1"); },
+         {"text/Vellmora - EventSpecial_vi.tsv:3: error: the description is quoted in a dialog: it may hold no '#' "
+          "and no '\"'"}},
         {"missing table",
          [](const Resources& r) { fs::remove(r.Text("Vellmora - Character_en")); },
          {"text/Vellmora - Character_en: error: the table is missing (looked for \"Vellmora - Character_en\" in "
           "text/, with or without an extension); the game loads it empty"}},
     };
-    for (const FaultCase& c : cases) {
-        Resources resources(c.name);
-        c.damage(resources);
-        LintFindings findings = ContentLint(resources.Root()).Run();
-        std::vector<std::string> lines = Lines(findings);
-        for (const std::string& expected : c.expected)
-            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end())
-                << c.name << "\nexpected: " << expected << "\ngot:\n"
-                << ::testing::PrintToString(lines);
-    }
+    ExpectFindings(cases, [](const std::string& name) { return Resources(name); }, ContentLint::Scope::Tables);
 }
 
 TEST(ContentLint, WarningsAloneAreNoErrors) {
     Resources resources("counts");
-    resources.SetCell(EVENTS_VI, HARVEST, 8, "StartGame");
-    LintFindings findings = ContentLint(resources.Root()).Run();
+    for (const std::string& events : {EVENTS_VI, EVENTS_EN}) resources.SetCell(events, HARVEST, 8, "StartGame");
+    LintFindings findings = ContentLint(resources.Root(), ContentLint::Scope::Tables).Run();
     EXPECT_EQ(findings.ErrorCount(), 0);
-    EXPECT_EQ(findings.WarningCount(), 1);
+    EXPECT_EQ(findings.WarningCount(), 2);  // one in each language
 
     Resources none("none");
     fs::remove_all(none.Root() / "text");
-    EXPECT_EQ(Lines(ContentLint(none.Root()).Run()),
+    EXPECT_EQ(Lines(ContentLint(none.Root(), ContentLint::Scope::Tables).Run()),
               std::vector<std::string>{
                   "text/: error: there is no text folder: the tables are read from text/ in the resources folder"});
+}
+
+TEST(ContentLint, TheShippedGameHasWhatTheGameNeeds) {
+    Resources clean = Resources::Shipped("shipped");
+    LintFindings findings = ContentLint(clean.Root()).Run();
+    EXPECT_EQ(findings.ErrorCount(), 0) << ::testing::PrintToString(Lines(findings));
+
+    const FaultCase cases[] = {
+        {"required event missing",
+         [](const Resources& r) { r.RemoveLine(EVENTS_VI, r.LineWith(EVENTS_VI, 2, "DiBatTrom")); },
+         {"text/Vellmora - Event2_vi.tsv: error: event DiBatTrom is missing; the game's code asks for it by id"}},
+        {"building without its proposal",
+         [](const Resources& r) { r.SetCell(EVENTS_VI, r.LineWith(EVENTS_VI, 2, "XayQuanRuou"), 5, "_"); },
+         {"building event XayQuanRuou must be YesOnly and need a proposal's Yes"}},
+        {"story event never reached",
+         [](const Resources& r) {
+             // Its first event made to require itself.
+             const std::string text = r.Read(EVENTS_VI);
+             const int line = r.LineWith(EVENTS_VI, 24, "LuChuot");
+             const std::string id(TableText::SplitCells(TableText::SplitLines(text)[static_cast<std::size_t>(line)])[2]);
+             r.SetCell(EVENTS_VI, line, 4, id);
+         },
+         {"is never reached in a playthrough of the story"}},
+        {"a speech sentence of unknown words",
+         [](const Resources& r) { r.SetCell("Vellmora - MiniGame", 1, 0, "Xyz abc def"); },
+         {"text/Vellmora - MiniGame.tsv:2: error: \"Xyz abc def\" is not one word of each list in turn"}},
+        {"a comment in the package's texts",
+         [](const Resources& r) {
+             std::ofstream(r.Root() / "text" / "Localization_English.xml", std::ios::app) << "<!-- note -->";
+         },
+         {"text/Localization_English.xml: error: a comment is read as a group or an entry: remove it"}},
+    };
+    ExpectFindings(cases, Resources::Shipped, ContentLint::Scope::Game);
 }
 
 }  // namespace
