@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/resources/SpriteSize.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,10 @@ Raster SpriteTextures::Get(const SpriteAsset& sprite, PixelSize shown, bool flip
 }
 
 Raster SpriteTextures::Load(const SpriteAsset& sprite, PixelSize wanted, bool flipX, bool flipY) {
+    // A PNG's own header is read again just before decoding (the asset may have been made in
+    // code, or the file replaced since it was sized); an SVG is rasterised at the shown size.
+    const std::optional<Vector2> claimed = IsSvg(sprite) ? std::optional<Vector2>(sprite.pixelSize) : ReadSpriteSize(sprite.path);
+    if (claimed && !SpriteSizeAllowed(*claimed, sprite.name + " from " + sprite.path.filename().string())) return {};
     ++rasterisations_;
     SDL_Surface* loaded = nullptr;
     if (IsSvg(sprite)) {
