@@ -10,8 +10,8 @@
 #include "engine/sdl/FontMeasurer.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/OffscreenTarget.h"
-#include "engine/sdl/support/Probe.h"
-#include "game/flow/GameScreen.h"
+#include "common/engine/sdl/Probe.h"
+#include "common/game/GameScreen.h"
 
 using namespace engine;
 using namespace sdl_testing;
