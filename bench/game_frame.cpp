@@ -2,7 +2,8 @@
 // through questions, answers, notices, coins, popups, day and night in a city of 600 people:
 // the frame's update (input, components, routines, tweens) alone, with the list of what to
 // draw, and with its drawing by the SDL backend's software renderer, offscreen, at the
-// window's default 540 x 960 and at the 1080 x 1920 of a screenshot. The goal is at most 2 ms of CPU per frame.
+// window's default 540 x 960 and at the 1080 x 1920 of a screenshot; and the title of a first
+// start, with its language popup, at both sizes. The goal is at most 2 ms of CPU per frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -29,7 +30,7 @@ constexpr int WARM_UP_FRAMES = 600;  // into play, the first pictures rasterised
 // The game scene at `width` x 16:9, in play by the wise bot, with a fresh save.
 class Playing {
 public:
-    explicit Playing(int width) : width_(width) {
+    explicit Playing(int width, bool play = true) : width_(width) {
         engine::Log::SetEcho(false);
         folder_ = (std::filesystem::temp_directory_path() / "vellmora-bench-XXXXXX").string();
         if (!mkdtemp(folder_.data())) return;
@@ -41,6 +42,7 @@ public:
         engine::TextMeasurer::Install(std::make_unique<engine::FontMeasurer>());
         driver_->LoadScene(0);
         driver_->Step(2);
+        if (!play) return;
         Gameplay::Instance->kingdomStat->people = 600;  // a city with most of its houses
         Gameplay::Instance->kingdomStat->gold = 1800;
         bot_ = std::make_unique<Autoplay>(*driver_, Autoplay::Options{.policy = AutoplayPolicy::Kind::Wise, .days = 1000},
@@ -54,9 +56,15 @@ public:
         std::filesystem::remove_all(folder_);
     }
 
-    bool ready() const { return bot_ != nullptr; }
+    bool ready() const { return bot_ != nullptr || (driver_ && Gameplay::Instance); }
     int height() const { return width_ * 16 / 9; }
-    bool Step() { return bot_->Step(); }
+    bool Step() {
+        if (!bot_) {  // at the title, nobody taps
+            driver_->Step(1);
+            return true;
+        }
+        return bot_->Step();
+    }
 
 private:
     int width_;
@@ -98,9 +106,28 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["rasterisations"] = target.frameRenderer().sprites().rasterisations();
     state.counters["text renders"] = target.frameRenderer().texts().renders();
     state.counters["preparations"] = target.frameRenderer().prepared().preparations();
+    state.counters["drawn"] = benchmark::Counter(target.frameRenderer().drawn(), benchmark::Counter::kAvgIterations);
+    state.counters["in part"] = benchmark::Counter(target.frameRenderer().partial(), benchmark::Counter::kAvgIterations);
 }
 // Long enough to take in a whole day: a day's frames, its night's and its popups'.
 BENCHMARK(BM_GameFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(8);
+
+// The title of a first start, the language popup over it, drawn as the window draws it.
+void BM_TitleFrame(benchmark::State& state) {
+    Playing game(static_cast<int>(state.range(0)), false);
+    if (!game.ready()) return state.SkipWithError("no scratch folder for the save");
+    engine::OffscreenTarget target(static_cast<int>(state.range(0)), game.height());
+    for (int frame = 0; frame < 120; ++frame) {  // the popup's entrance
+        game.Step();
+        target.Render(engine::DrawList::Build());
+    }
+    for (auto _ : state) {
+        game.Step();
+        target.Render(engine::DrawList::Build());
+    }
+    state.counters["drawn"] = benchmark::Counter(target.frameRenderer().drawn(), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TitleFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(3);
 
 }  // namespace
 

@@ -66,7 +66,10 @@ void BM_RenderFrame(benchmark::State& state) {
     driver.Step();
     OffscreenTarget target(1080, 1920);
     target.Render(DrawList::Build());  // rasterises the pictures and renders the text once
-    for (auto _ : state) target.Render(DrawList::Build());
+    for (auto _ : state) {
+        target.frameRenderer().Forget();  // drawn whole, as if it had changed
+        target.Render(DrawList::Build());
+    }
     state.counters["items"] = static_cast<double>(DrawList::Build().size());
     state.counters["text renders"] = target.frameRenderer().texts().renders();
     state.counters["rasterisations"] = target.frameRenderer().sprites().rasterisations();

@@ -41,6 +41,9 @@ struct DrawItem {
     // Sprites limited by masks: the world rectangles of the masks that apply.
     MaskInteraction maskInteraction = MaskInteraction::None;
     std::vector<Rect> masks;
+
+    // Items that compare equal draw the same pixels (a sprite's picture by identity).
+    bool operator==(const DrawItem&) const = default;
 };
 
 class DrawList {

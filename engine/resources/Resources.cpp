@@ -180,6 +180,7 @@ Sprite Resources::LoadSprite(std::string_view name) {
             Log::Error("Sprite " + Relative(file) + " has no readable size");
             return nullptr;
         }
+        if (!SpriteSizeAllowed(*size, Relative(file))) return nullptr;
         SpriteAsset sprite{std::string(name), file, *size};
         ApplySpriteSidecar(file, sprite);
         return std::make_shared<const SpriteAsset>(std::move(sprite));

@@ -1,5 +1,6 @@
 #include "engine/resources/SpriteSize.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,15 @@ std::optional<Vector2> PngSize(const fs::path& file) {
 
 std::optional<Vector2> ReadSpriteSize(const fs::path& file) {
     return file.extension() == ".png" ? PngSize(file) : SvgSize(file);
+}
+
+bool SpriteSizeAllowed(Vector2 size, const std::string& what) {
+    if (size.x <= MAX_SPRITE_SIDE && size.y <= MAX_SPRITE_SIDE) return true;
+    char claim[96];
+    std::snprintf(claim, sizeof claim, "%.0f x %.0f pixels, more than %d a side", static_cast<double>(size.x),
+                  static_cast<double>(size.y), MAX_SPRITE_SIDE);
+    Log::Error("Refused the sprite " + what + ": its header claims " + claim);
+    return false;
 }
 
 void ApplySpriteSidecar(const fs::path& file, SpriteAsset& sprite) {

@@ -108,6 +108,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         World::Get().AddRoot(scene ? *scene : World::Get().activeScene(), this);
     }
+    Transform::Moved();  // the descendants' world maps too
 
     if (worldPositionStays) {
         const Vector3 parentScale = parent ? parent->transform_->lossyScale() : Vector3::One();

@@ -13,10 +13,15 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::rect() const {
+    const GameObject* parentObject = gameObject().parent();
+    if (rectAt_ == generation() && rectParent_ == parentObject) return rect_;
     const Vector2 parent = ParentSize();
     const float width = parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     const float height = parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
-    return {-pivot_.x * width, -pivot_.y * height, width, height};
+    rect_ = {-pivot_.x * width, -pivot_.y * height, width, height};
+    rectAt_ = generation();
+    rectParent_ = parentObject;
+    return rect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -35,20 +40,20 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {
-    anchoredPosition_ = position.xy() - AnchorReference();
-    localPosition_.z = position.z;
+    Change(anchoredPosition_, position.xy() - AnchorReference());
+    Change(localPosition_.z, position.z);
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 offset = value - offsetMin();
-    sizeDelta_ -= offset;
-    anchoredPosition_ += Vector2{offset.x * (1 - pivot_.x), offset.y * (1 - pivot_.y)};
+    Change(sizeDelta_, sizeDelta_ - offset);
+    Change(anchoredPosition_, anchoredPosition_ + Vector2{offset.x * (1 - pivot_.x), offset.y * (1 - pivot_.y)});
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 offset = value - offsetMax();
-    sizeDelta_ += offset;
-    anchoredPosition_ += Vector2{offset.x * pivot_.x, offset.y * pivot_.y};
+    Change(sizeDelta_, sizeDelta_ + offset);
+    Change(anchoredPosition_, anchoredPosition_ + Vector2{offset.x * pivot_.x, offset.y * pivot_.y});
 }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {

@@ -17,11 +17,12 @@ public:
     Vector2 pivot() const { return pivot_; }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void SetPivot(Vector2 v) { pivot_ = v; }
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    // A rectangle's values move its children too (their anchors follow it).
+    void SetAnchorMin(Vector2 v) { Change(anchorMin_, v); }
+    void SetAnchorMax(Vector2 v) { Change(anchorMax_, v); }
+    void SetPivot(Vector2 v) { Change(pivot_, v); }
+    void SetAnchoredPosition(Vector2 v) { Change(anchoredPosition_, v); }
+    void SetSizeDelta(Vector2 v) { Change(sizeDelta_, v); }
 
     // Distance of the lower-left corner from the lower-left anchor point, and of the
     // upper-right corner from the upper-right anchor point.
@@ -53,6 +54,9 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_{};
     Vector2 sizeDelta_{100, 100};
+    mutable std::uint64_t rectAt_ = 0;  // the generation `rect_` was computed in
+    mutable const GameObject* rectParent_ = nullptr;
+    mutable Rect rect_;
 };
 
 }  // namespace engine

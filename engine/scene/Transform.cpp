@@ -40,7 +40,13 @@ Affine2D Transform::ParentToWorld() const {
 }
 
 Affine2D Transform::localToWorld() const {
-    return ParentToWorld() * Affine2D::TRS(localPosition(), localRotation_, localScale_);
+    // The parent is checked too: a new object's parent link is set without a move.
+    const GameObject* parent = gameObject().parent();
+    if (worldAt_ == generation_ && worldParent_ == parent) return world_;
+    world_ = (parent ? parent->transform().localToWorld() : Affine2D{}) * Affine2D::TRS(localPosition(), localRotation_, localScale_);
+    worldAt_ = generation_;
+    worldParent_ = parent;
+    return world_;
 }
 
 Vector3 Transform::position() const { return ParentToWorld().Apply(localPosition()); }
@@ -55,7 +61,7 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float degrees) {
     GameObject* parent = gameObject().parent();
-    localRotation_ = degrees - (parent ? parent->transform().rotation() : 0.0f);
+    SetLocalRotation(degrees - (parent ? parent->transform().rotation() : 0.0f));
 }
 
 Vector3 Transform::lossyScale() const {

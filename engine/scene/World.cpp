@@ -37,6 +37,7 @@ void World::SetActiveScene(std::unique_ptr<Scene> scene) { active_ = std::move(s
 
 void World::AddRoot(Scene& scene, GameObject* object, int index) {
     orderDirty_ = true;
+    Transform::Moved();  // it and its descendants leave their parent's space
     object->parent_ = nullptr;
     object->scene_ = &scene;
     auto& roots = scene.roots_;
@@ -49,6 +50,7 @@ void World::AddRoot(Scene& scene, GameObject* object, int index) {
 GameObject* World::Adopt(std::unique_ptr<GameObject> detached, Scene& scene, GameObject* parent,
                          const std::optional<Vector3>& position, const std::optional<float>& rotation) {
     GameObject* object = detached.release();
+    Transform::Moved();  // maps kept while it was detached are relative to nothing
     if (parent) {
         object->parent_ = parent;
         parent->children_.push_back(object);

@@ -36,6 +36,7 @@ public:
     bool SavePng(const std::filesystem::path& file) const;
 
     const FrameRenderer& frameRenderer() const { return *frame_; }
+    FrameRenderer& frameRenderer() { return *frame_; }
 
 private:
     int width_, height_;

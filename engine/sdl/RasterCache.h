@@ -24,6 +24,9 @@ struct Raster {
     SDL_Surface* surface = nullptr;
     int width = 0, height = 0;
     float pixelsPerUnit = 1;  // the scale it was drawn at, where that matters
+    // For pictures: how far in from the edges every pixel is fully opaque (a picture scaled to
+    // its shown size has soft edges), or -1; what lies behind that part is hidden.
+    int opaqueInset = -1;
     std::uint64_t id = 0;     // unique among uploaded rasters: what is made from it is kept by it
 
     // A raster of `pixels` (32-bit ARGB), which it takes over; without a texture (an error

@@ -34,8 +34,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
 }
 
 SdlAudio::SdlAudio(std::shared_ptr<SdlLibraries> libraries) : libraries_(std::move(libraries)) {
-    const int total = Mix_AllocateChannels(EFFECT_CHANNELS + 1);
-    Mix_ReserveChannels(1);  // the music channel: automatic choices skip it
+    const int total = Mix_AllocateChannels(EFFECT_CHANNELS);
     owners_.assign(static_cast<std::size_t>(total), 0);
     Uint16 format = 0;
     Mix_QuerySpec(&frequency_, &format, &channels_);
@@ -44,8 +43,11 @@ SdlAudio::SdlAudio(std::shared_ptr<SdlLibraries> libraries) : libraries_(std::mo
 
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [file, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [file, stream] : streams_)
+        if (stream) Mix_FreeMusic(stream);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -59,6 +61,22 @@ Mix_Chunk* SdlAudio::ChunkOf(const AudioClip& clip) {
     return chunks_[file] = chunk;
 }
 
+Mix_Music* SdlAudio::MusicOf(const AudioClip& clip) {
+    const std::string file = clip->path.string();
+    if (auto found = streams_.find(file); found != streams_.end()) return found->second;
+    Mix_Music* stream = Mix_LoadMUS(file.c_str());  // opens the file; decoding follows the playing
+    if (!stream) Log::Error("Cannot play the sound " + clip->name + ": " + Mix_GetError());
+    return streams_[file] = stream;
+}
+
+AudioBackend::Voice SdlAudio::PlayMusic(const AudioClip& clip, float volume, bool loop) {
+    Mix_Music* stream = MusicOf(clip);
+    if (!stream || Mix_PlayMusic(stream, loop ? -1 : 0) != 0) return 0;
+    Mix_VolumeMusic(MixerVolume(volume));
+    music_ = {next_++, stream, loop, loop};
+    return music_.voice;
+}
+
 double SdlAudio::LengthMs(const Mix_Chunk& chunk) const {
     const double bytesPerSecond = static_cast<double>(frequency_) * channels_ * bytesPerSample_;
     return bytesPerSecond > 0 ? chunk.alen / bytesPerSecond * 1000.0 : 0;
@@ -66,10 +84,10 @@ double SdlAudio::LengthMs(const Mix_Chunk& chunk) const {
 
 AudioBackend::Voice SdlAudio::Play(const AudioClip& clip, float volume, bool loop) {
     if (!clip) return 0;
+    if (loop && clip->length >= MUSIC_MIN_SECONDS) return PlayMusic(clip, volume, loop);
     Mix_Chunk* chunk = ChunkOf(clip);
     if (!chunk) return 0;
-    const bool music = loop && LengthMs(*chunk) >= MUSIC_MIN_SECONDS * 1000.0;
-    const int channel = Mix_PlayChannel(music ? MUSIC_CHANNEL : -1, chunk, loop ? -1 : 0);
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(owners_.size())) return 0;  // every effect channel is busy
     Mix_Volume(channel, MixerVolume(volume));
     const Voice voice = next_++;
@@ -86,6 +104,11 @@ int SdlAudio::ChannelOf(Voice voice) const {
 }
 
 void SdlAudio::Stop(Voice voice) {
+    if (voice != 0 && voice == music_.voice) {
+        Mix_HaltMusic();
+        music_ = {};
+        return;
+    }
     if (const int channel = ChannelOf(voice); channel >= 0) {
         Mix_HaltChannel(channel);
         owners_[static_cast<std::size_t>(channel)] = 0;
@@ -94,10 +117,22 @@ void SdlAudio::Stop(Voice voice) {
 }
 
 void SdlAudio::SetVolume(Voice voice, float volume) {
+    if (voice != 0 && voice == music_.voice) Mix_VolumeMusic(MixerVolume(volume));
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
 }
 
 void SdlAudio::SetLoop(Voice voice, bool loop) {
+    if (voice != 0 && voice == music_.voice) {
+        music_.loop = loop;
+        if (!loop && music_.playedLooping && Mix_PlayingMusic()) {
+            // The mixer cannot change the loops of a playing stream: go on from here, once.
+            const double at = Mix_GetMusicPosition(music_.stream);
+            Mix_PlayMusic(music_.stream, 0);
+            if (at > 0) Mix_SetMusicPosition(at);
+            music_.playedLooping = false;
+        }
+        return;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     Playing& p = voices_[voice];
@@ -111,11 +146,19 @@ void SdlAudio::SetLoop(Voice voice, bool loop) {
 }
 
 bool SdlAudio::IsPlaying(Voice voice) const {
+    if (voice != 0 && voice == music_.voice) return Mix_PlayingMusic() || music_.loop;
     const int channel = ChannelOf(voice);
     return channel >= 0 && (Mix_Playing(channel) || voices_.at(voice).loop);
 }
 
 void SdlAudio::Update(float) {
+    if (music_.voice && !Mix_PlayingMusic()) {
+        if (music_.loop && Mix_PlayMusic(music_.stream, -1) == 0) {
+            music_.playedLooping = true;  // looping was asked for after it started
+        } else if (!music_.loop) {
+            music_ = {};
+        }
+    }
     for (auto it = voices_.begin(); it != voices_.end();) {
         Playing& p = it->second;
         const bool holds = owners_[static_cast<std::size_t>(p.channel)] == it->first;
@@ -136,6 +179,8 @@ void SdlAudio::Update(float) {
 
 void SdlAudio::StopAll() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    music_ = {};
     voices_.clear();
     std::fill(owners_.begin(), owners_.end(), 0);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Sound through SDL_mixer. Clips are decoded once and kept. Music (a looping clip of at least
-// MUSIC_MIN_SECONDS, the game's track) plays on a channel of its own, so effects never take
-// it; effects share the others.
+// Sound through SDL_mixer. Effects are decoded once, when first played, and kept; they share
+// the mixer's channels. Music (a looping clip of at least MUSIC_MIN_SECONDS by its header, the
+// game's track) is streamed from its file as it plays, through the mixer's one music stream,
+// so effects never take it and starting it decodes nothing ahead.
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -20,7 +22,6 @@ class SdlAudio : public AudioBackend {
 public:
     static constexpr float MUSIC_MIN_SECONDS = 10;
     static constexpr int EFFECT_CHANNELS = 15;
-    static constexpr int MUSIC_CHANNEL = 0;
 
     // The default sound device, or null with one warning line when none opens.
     static std::unique_ptr<SdlAudio> Open();
@@ -43,14 +44,25 @@ private:
         std::uint64_t startedMs;
     };
 
+    struct Music {
+        Voice voice = 0;  // 0: none
+        Mix_Music* stream = nullptr;
+        bool loop = false;          // what the game asked for
+        bool playedLooping = false;  // how the mixer was told to play it
+    };
+
     explicit SdlAudio(std::shared_ptr<SdlLibraries> libraries);
+    Voice PlayMusic(const AudioClip& clip, float volume, bool loop);
     Mix_Chunk* ChunkOf(const AudioClip& clip);
+    Mix_Music* MusicOf(const AudioClip& clip);
     double LengthMs(const Mix_Chunk& chunk) const;
     // The voice's channel while it still holds it, or -1.
     int ChannelOf(Voice voice) const;
 
     std::shared_ptr<SdlLibraries> libraries_;
     std::map<std::string, Mix_Chunk*> chunks_;  // by file; null for one that cannot be read
+    std::map<std::string, Mix_Music*> streams_;  // by file; null for one that cannot be read
+    Music music_;
     std::unordered_map<Voice, Playing> voices_;
     std::vector<Voice> owners_;  // the voice on each channel
     Voice next_ = 1;

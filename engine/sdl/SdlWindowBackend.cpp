@@ -2,13 +2,19 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <filesystem>
+#include <cstdio>
+
 #include "engine/core/Log.h"
 #include "engine/core/RealClock.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/sdl/FontMeasurer.h"
 #include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/RasterDiskCache.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlEvents.h"
 #include "engine/sdl/SdlLibraries.h"
@@ -16,6 +22,9 @@
 
 namespace engine {
 namespace {
+
+// Close enough to the start of the process: set while the program's libraries initialise.
+const std::chrono::steady_clock::time_point PROCESS_START = std::chrono::steady_clock::now();
 
 Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
@@ -42,6 +51,21 @@ bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
     return false;
 }
 
+// Without a graphics device OpenGL can only be Mesa drawing on the CPU, which is left for SDL's
+// software renderer anyway: trying it first would only load and start it (~75 ms) for nothing.
+bool GraphicsDeviceLikely() {
+#ifdef __linux__
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidia0", error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD") || entry.path().filename().string().starts_with("card"))
+            return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 SdlWindowBackend::SdlWindowBackend() = default;
@@ -64,9 +88,10 @@ bool SdlWindowBackend::Start() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WIDTH, DEFAULT_HEIGHT,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     const char* askedDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);  // a player's choice stands
     const bool driverAskedFor = askedDriver && *askedDriver;
+    if (window_ && (driverAskedFor || GraphicsDeviceLikely()))
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ && !driverAskedFor && IsSoftwareOpenGl(renderer_)) {
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
@@ -81,6 +106,7 @@ bool SdlWindowBackend::Start() {
     // their size then reach as encoded copies, as offscreen; presenting shows that surface.
     software_ = IsSoftware(renderer_);
     frame_ = std::make_unique<FrameRenderer>(renderer_, software_ ? SDL_GetWindowSurface(window_) : nullptr);
+    if (const auto folder = RasterDiskCache::UserFolder()) frame_->KeepRastersOnDisk(*folder);
     Screen::SetSize(static_cast<int>(Canvas::REFERENCE_WIDTH), static_cast<int>(Canvas::REFERENCE_HEIGHT));
     lastFrameTicks_ = SDL_GetPerformanceCounter();
     return true;
@@ -121,6 +147,11 @@ void SdlWindowBackend::PollEvents() {
     const Letterbox window(ScreenSize(), {static_cast<float>(width), static_cast<float>(height)});
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // The window system may have dropped what the window showed.
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              event.window.event == SDL_WINDOWEVENT_RESTORED))
+            frame_->Forget();
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullScreen();
         if (auto input = SdlEvents::Translate(event, window)) Input::Queue(*input);
     }
@@ -132,11 +163,27 @@ void SdlWindowBackend::ToggleFullScreen() {
 }
 
 void SdlWindowBackend::Present() {
-    int width = 0, height = 0;
-    if (software_) frame_->Retarget(SDL_GetWindowSurface(window_));  // made anew after a resize
-    SDL_GetRendererOutputSize(renderer_, &width, &height);  // in pixels, which may exceed the window's points
-    frame_->Draw(DrawList::Build(), Letterbox(ScreenSize(), {static_cast<float>(width), static_cast<float>(height)}));
-    SDL_RenderPresent(renderer_);
+    // A frame that ends in a scene load shows objects that have not started (the title is
+    // switched on by the game's Start, in the next frame): it is not drawn.
+    const Scene* scene = &SceneManager::GetActiveScene();
+    const bool justLoaded = scene != shownScene_;
+    shownScene_ = scene;
+    if (!justLoaded) {
+        int width = 0, height = 0;
+        if (software_) frame_->Retarget(SDL_GetWindowSurface(window_));  // made anew after a resize
+        SDL_GetRendererOutputSize(renderer_, &width, &height);  // in pixels, which may exceed the window's points
+        // An unchanged frame is neither drawn nor shown again: the window still shows it.
+        if (frame_->Draw(DrawList::Build(), Letterbox(ScreenSize(), {static_cast<float>(width), static_cast<float>(height)}))) {
+            SDL_RenderPresent(renderer_);
+            if (!firstShown_) {
+                firstShown_ = true;
+                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - PROCESS_START).count();
+                char line[80];
+                std::snprintf(line, sizeof line, "The first frame was shown %.1f ms after start", ms);
+                Log::Info(line);
+            }
+        }
+    }
     WaitForNextFrame();
 }
 

@@ -14,6 +14,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class FrameRenderer;
+class Scene;
 class SdlLibraries;
 
 class SdlWindowBackend : public PlatformBackend {
@@ -50,6 +51,8 @@ private:
     const AudioBackend* audio_ = nullptr;
     int framesPerSecond_ = 60;
     std::uint64_t lastFrameTicks_ = 0;
+    const Scene* shownScene_ = nullptr;
+    bool firstShown_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/resources/SpriteSize.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,25 @@ void Mirror(SDL_Surface* surface, bool flipX, bool flipY) {
                              pixels + static_cast<std::ptrdiff_t>(h - 1 - y) * pitch);
 }
 
+constexpr int MAX_SOFT_EDGE = 2;
+
+// How far in from the edges a 32-bit ARGB surface is wholly opaque, or -1 (see Raster). Most
+// pictures have clear pixels well inside, which end the scan early.
+int OpaqueInset(const SDL_Surface* surface) {
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    const int w = surface->w, h = surface->h;
+    int inset = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < w; ++x)
+            if ((row[x] >> 24) != 0xff) {
+                inset = std::max(inset, std::min({x, y, w - 1 - x, h - 1 - y}) + 1);
+                if (inset > MAX_SOFT_EDGE) return -1;
+            }
+    }
+    return 2 * inset < std::min(w, h) ? inset : -1;
+}
+
 }  // namespace
 
 PixelSize SpriteTextures::SvgRasterSize(const SpriteAsset& sprite, PixelSize shown) {
@@ -40,6 +60,8 @@ PixelSize SpriteTextures::SvgRasterSize(const SpriteAsset& sprite, PixelSize sho
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool keepSurfaces, std::size_t budgetBytes)
     : renderer_(renderer), keepSurfaces_(keepSurfaces), cache_(budgetBytes, IDLE_FRAMES) {}
+
+void SpriteTextures::KeepOnDisk(const std::filesystem::path& folder) { disk_ = std::make_unique<RasterDiskCache>(folder); }
 
 Raster SpriteTextures::Get(const SpriteAsset& sprite, PixelSize shown, bool flipX, bool flipY) {
     if (sprite.path.empty() || sprite.pixelSize.x <= 0 || sprite.pixelSize.y <= 0) return {};
@@ -59,26 +81,37 @@ Raster SpriteTextures::Get(const SpriteAsset& sprite, PixelSize shown, bool flip
 }
 
 Raster SpriteTextures::Load(const SpriteAsset& sprite, PixelSize wanted, bool flipX, bool flipY) {
+    // A PNG's own header is read again just before decoding (the asset may have been made in
+    // code, or the file replaced since it was sized); an SVG is rasterised at the shown size.
+    const std::optional<Vector2> claimed = IsSvg(sprite) ? std::optional<Vector2>(sprite.pixelSize) : ReadSpriteSize(sprite.path);
+    if (claimed && !SpriteSizeAllowed(*claimed, sprite.name + " from " + sprite.path.filename().string())) return {};
     ++rasterisations_;
-    SDL_Surface* loaded = nullptr;
-    if (IsSvg(sprite)) {
-        if (SDL_RWops* file = SDL_RWFromFile(sprite.path.c_str(), "rb")) {
-            loaded = IMG_LoadSizedSVG_RW(file, wanted.width, wanted.height);
-            SDL_RWclose(file);
+    SDL_Surface* converted = IsSvg(sprite) && disk_ ? disk_->Load(sprite.path, wanted) : nullptr;
+    if (!converted) {
+        SDL_Surface* loaded = nullptr;
+        if (IsSvg(sprite)) {
+            if (SDL_RWops* file = SDL_RWFromFile(sprite.path.c_str(), "rb")) {
+                loaded = IMG_LoadSizedSVG_RW(file, wanted.width, wanted.height);
+                SDL_RWclose(file);
+            }
+        } else {
+            loaded = IMG_Load(sprite.path.c_str());
         }
-    } else {
-        loaded = IMG_Load(sprite.path.c_str());
+        // The target's own format blits fastest, in software most of all.
+        converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_FreeSurface(loaded);
+        if (converted && IsSvg(sprite) && disk_) disk_->Store(sprite.path, *converted);
     }
-    // The target's own format blits fastest, in software most of all.
-    SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    SDL_FreeSurface(loaded);
     if (!converted) {
         Log::Error("Cannot draw the sprite " + sprite.name + " from " + sprite.path.filename().string() + ": " +
                    IMG_GetError());
         return {};
     }
     Mirror(converted, flipX, flipY);
-    return Raster::Upload(renderer_, converted, keepSurfaces_);
+    const int inset = OpaqueInset(converted);
+    Raster made = Raster::Upload(renderer_, converted, keepSurfaces_);
+    if (made.texture) made.opaqueInset = inset;
+    return made;
 }
 
 }  // namespace engine

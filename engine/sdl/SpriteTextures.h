@@ -2,11 +2,14 @@
 // The pictures of sprites as textures of one renderer. A PNG is loaded once at its own size;
 // an SVG is rasterised at the size it is shown (whole pixels, its aspect kept) and again only
 // when the shown size leaves the RasterSizeRule.
+#include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "engine/resources/Sprite.h"
 #include "engine/sdl/RasterCache.h"
+#include "engine/sdl/RasterDiskCache.h"
 #include "engine/sdl/RasterSizeRule.h"
 
 struct SDL_Renderer;
@@ -29,6 +32,9 @@ public:
     // one that cannot be loaded (one error line per sprite).
     Raster Get(const SpriteAsset& sprite, PixelSize shown, bool flipX = false, bool flipY = false);
     void EndFrame() { cache_.EndFrame(); }
+    // SVG rasters are kept in `folder` between runs too (see RasterDiskCache).
+    void KeepOnDisk(const std::filesystem::path& folder);
+    const RasterDiskCache* disk() const { return disk_.get(); }
 
     // How many pictures have been rasterised or loaded so far, and how many are kept.
     int rasterisations() const { return rasterisations_; }
@@ -46,6 +52,7 @@ private:
     bool keepSurfaces_;
     RasterCache cache_;
     std::set<std::string> failed_;
+    std::unique_ptr<RasterDiskCache> disk_;
     int rasterisations_ = 0;
 };
 

@@ -40,6 +40,9 @@ protected:
         files.Write("sprites/ui/panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 500"/>)");
         files.Write("sprites/ui/broken.svg", "<svg");
         files.Write("sprites/coin.png", Png(30, 32));
+        files.Write("sprites/bomb.png", Png(20000, 20000));
+        files.Write("sprites/edge.png", Png(4096, 4096));
+        files.Write("sprites/ui/poster.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="5000" height="100"/>)");
         files.Write("sounds/click.wav", Wav(8000, 4000));
         files.Write("fonts/Main.ttf", "font");
         files.Write("templates/fx/StarEffect.json", R"({"components": {"SpriteRenderer": {"sprite": "coin"}}})");
@@ -86,6 +89,13 @@ TEST_F(ResourceFolder, MissingAndMalformedResourcesGiveOneLineAndNone) {
 
     EXPECT_FALSE(Resources::LoadSprite("broken"));
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"Sprite sprites/ui/broken.svg has no readable size"});
+    // A header claiming more than 4096 pixels a side is refused before anything decodes it.
+    EXPECT_FALSE(Resources::LoadSprite("bomb"));
+    EXPECT_FALSE(Resources::LoadSprite("poster"));
+    EXPECT_EQ(log.Errors().size(), 3u);
+    EXPECT_EQ(log.Errors()[1], "Refused the sprite sprites/bomb.png: its header claims 20000 x 20000 pixels, more than 4096 a side");
+    EXPECT_EQ(log.Errors()[2], "Refused the sprite sprites/ui/poster.svg: its header claims 5000 x 100 pixels, more than 4096 a side");
+    EXPECT_TRUE(Resources::LoadSprite("edge"));
     EXPECT_FALSE(Resources::Exists(ResourceKind::Text, "ghost"));
     EXPECT_TRUE(Resources::Exists(ResourceKind::Sound, "click"));
 }

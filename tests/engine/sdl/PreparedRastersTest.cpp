@@ -53,7 +53,10 @@ TEST(PreparedRasters, ATintedOrFadedPictureLooksTheSameOnceItIsPrepared) {
         target.Render(DrawList::Build());
         const std::vector<Color> drawnByTheRenderer = Pixels(target);
         const int before = target.frameRenderer().prepared().preparations();
-        for (int frame = 0; frame < PreparedRasters::STEADY_FRAMES; ++frame) target.Render(DrawList::Build());
+        for (int frame = 0; frame < PreparedRasters::STEADY_FRAMES; ++frame) {
+            target.frameRenderer().Forget();  // an unchanged frame would not be drawn at all
+            target.Render(DrawList::Build());
+        }
         EXPECT_GT(target.frameRenderer().prepared().preparations(), before) << c.name << ": prepared";
         const std::vector<Color> drawnPrepared = Pixels(target);
         int differing = 0;

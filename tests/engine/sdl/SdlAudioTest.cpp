@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,6 +34,7 @@ TEST_F(SdlAudioTest, VoicesPlayUntilStoppedAndMusicKeepsItsOwnChannel) {
     ASSERT_TRUE(music && typing);
     const auto track = audio_->Play(music, 1, true);
     ASSERT_NE(track, 0u);
+    EXPECT_TRUE(Mix_PlayingMusic()) << "the track streams as the mixer's music, not decoded whole";
     std::vector<AudioBackend::Voice> effects;
     for (int i = 0; i < SdlAudio::EFFECT_CHANNELS + 3; ++i) effects.push_back(audio_->Play(typing, 0.5f, true));
     EXPECT_TRUE(audio_->IsPlaying(track)) << "effects never take the music's channel";

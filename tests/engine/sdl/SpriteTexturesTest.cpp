@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -101,6 +103,40 @@ TEST_F(SpriteTexturesTest, APngLoadsOnceAtItsOwnSizeAndAMissingPictureIsReported
     EXPECT_FALSE(textures_->Get(missing, {10, 10}).texture);
     EXPECT_FALSE(textures_->Get(missing, {50, 50}).texture);
     EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+// A small file whose header claims 20000 x 20000 pixels (1.6 GB decoded) is refused unread,
+// whatever size its asset was given; one a side within the limit still loads.
+TEST_F(SpriteTexturesTest, APictureClaimingMoreThan4096PixelsASideIsRefusedBeforeDecoding) {
+    const auto folder = std::filesystem::temp_directory_path() / ("vellmora-bomb-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    const auto bomb = folder / "bomb.png";
+    {
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 4096, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_EQ(IMG_SavePNG(pixels, (folder / "wide.png").c_str()), 0);
+        SDL_FreeSurface(pixels);
+        // The same stream with its header's size changed: 20000 x 20000.
+        std::string bytes;
+        {
+            std::ifstream in(folder / "wide.png", std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        ASSERT_GT(bytes.size(), 24u);
+        const char claim[8] = {0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20};
+        bytes.replace(16, 8, claim, 8);
+        std::ofstream(bomb, std::ios::binary) << bytes;
+    }
+    ASSERT_LT(std::filesystem::file_size(bomb), 100000u);
+    LogCapture log;
+    const SpriteAsset lying{"bomb", bomb, {8, 8}};
+    EXPECT_FALSE(textures_->Get(lying, {8, 8}).texture);
+    EXPECT_FALSE(textures_->Get(lying, {8, 8}).texture);
+    EXPECT_EQ(textures_->rasterisations(), 0) << "never decoded";
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"Refused the sprite bomb from bomb.png: its header claims 20000 x 20000 pixels, more than 4096 a side"});
+    const SpriteAsset wide{"wide", folder / "wide.png", {4096, 1}};
+    EXPECT_TRUE(textures_->Get(wide, {4096, 1}).texture);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
