@@ -195,7 +195,7 @@ private:
         }
     }
 
-    void ReadLibrary() {
+    [[gnu::noinline]] void ReadLibrary() {
         std::int32_t id = in_.Int32();
         std::string_view name = in_.String();
         if (in_.Failed()) return;
@@ -306,13 +306,16 @@ private:
 
     // Charges `bytes` of memory against the budget; false, failed, when they exceed it.
     bool Spend(std::size_t bytes, const char* what) {
-        if (bytes > budget_) {
-            in_.Fail(std::string(what) + " would take more memory than a stream of this size may (" +
-                     std::to_string(Reader::Budget(in_.Offset() + in_.Remaining())) + " bytes)");
-            return false;
-        }
+        if (bytes > budget_) return OverBudget(what);
         budget_ -= bytes;
         return true;
+    }
+    // Kept out of line, as are the other steps that are rare or run the library's maps: the
+    // hot steps are compiled as one piece (see Read), and these would only weigh them down.
+    [[gnu::noinline]] bool OverBudget(const char* what) {
+        in_.Fail(std::string(what) + " would take more memory than a stream of this size may (" +
+                 std::to_string(Reader::Budget(in_.Offset() + in_.Remaining())) + " bytes)");
+        return false;
     }
 
     // Room for `more` entries in `table`. Tables are charged for their capacity, and a new
@@ -405,7 +408,7 @@ private:
         return node;
     }
 
-    std::uint32_t ReadClassInfo(bool systemClass) {
+    [[gnu::noinline]] std::uint32_t ReadClassInfo(bool systemClass) {
         ClassInfo info;
         info.name = in_.String();
         std::int32_t count = in_.Int32();
@@ -436,7 +439,7 @@ private:
         return graph_.AddClass(std::move(info));
     }
 
-    MemberType ReadTypeInfo(std::uint8_t binaryType) {
+    [[gnu::noinline]] MemberType ReadTypeInfo(std::uint8_t binaryType) {
         MemberType type;
         type.binary = static_cast<BinaryType>(binaryType);
         switch (type.binary) {
@@ -551,7 +554,7 @@ private:
         return it != typeNameIds_.end() && it->second == classNameIds_[classIndex];
     }
 
-    std::uint32_t NameId(std::string_view name) {
+    [[gnu::noinline]] std::uint32_t NameId(std::string_view name) {
         return names_.emplace(name, static_cast<std::uint32_t>(names_.size())).first->second;
     }
 
