@@ -9,8 +9,8 @@
 
 #include "engine/nrbf/Reader.h"
 #include "game/kingdom/save/SaveCodec.h"
-#include "tests/engine/core/CollidingKeys.h"
-#include "tests/engine/nrbf/HostileStreams.h"
+#include "tests/common/engine/CollidingKeys.h"
+#include "tests/common/engine/HostileStreams.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -31,22 +33,15 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
-// The length of the UTF-8 sequence at `at` that is no control (C1 controls are U+0080 to
-// U+009F), or 0.
-std::size_t PrintableSequence(std::string_view text, std::size_t at) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at);
-    std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-    unsigned char second = byte(at + 1);
-    if (lead == 0xC2 && second < 0xA0) return 0;              // C1 control
-    if (lead == 0xE0 && second < 0xA0) return 0;              // overlong
-    if (lead == 0xED && second >= 0xA0) return 0;             // surrogate
-    if (lead == 0xF0 && second < 0x90) return 0;              // overlong
-    if (lead == 0xF4 && second >= 0x90) return 0;             // past U+10FFFF
-    return length;
+void AppendEscaped(std::string& out, std::string_view bytes) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    for (char ch : bytes) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
+        else out += {'\\', 'x', HEX[c >> 4], HEX[c & 15]};
+    }
 }
 
 }  // namespace
@@ -59,17 +54,16 @@ std::string OneLine(std::string_view text) {
         if (c >= 0x20 && c < 0x7F) {
             out.push_back(static_cast<char>(c));
             ++i;
-        } else if (std::size_t n = c >= 0x80 ? PrintableSequence(text, i) : 0) {
-            out.append(text.substr(i, n));
-            i += n;
-        } else {
-            static constexpr char HEX[] = "0123456789abcdef";
-            if (c == '\n') out += "\\n";
-            else if (c == '\t') out += "\\t";
-            else if (c == '\r') out += "\\r";
-            else out += {'\\', 'x', HEX[c >> 4], HEX[c & 15]};
-            ++i;
+            continue;
         }
+        const std::size_t at = i;
+        const char32_t code = c < 0x80 ? c : Utf8::Next(text, i);
+        if (c < 0x80) ++i;
+        const std::string_view bytes = text.substr(at, i - at);
+        // Controls (C0, DEL, C1) and broken sequences (but a replacement character written as such).
+        const bool broken = code == Utf8::REPLACEMENT && bytes != "\xEF\xBF\xBD";
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0) || broken) AppendEscaped(out, bytes);
+        else out.append(bytes);
     }
     return out;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/engine/StreamBytes.h"
+#include "StreamBytes.h"
 
 namespace hostile {
 

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "CollidingKeys.h"
+#include "common/engine/CollidingKeys.h"
 #include "engine/core/OrderedMap.h"
 
 namespace {

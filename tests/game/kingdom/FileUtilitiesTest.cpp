@@ -17,7 +17,7 @@
 #include "game/kingdom/FileUtilities.h"
 #include "game/kingdom/save/SaveCodec.h"
 #include "game/kingdom/save/UserDataToGraph.h"
-#include "engine/nrbf/HostileStreams.h"
+#include "common/engine/HostileStreams.h"
 #include "engine/storage/FolderLock.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "game/flow/Autoplay.h"
-#include "game/flow/GameScreen.h"
+#include "common/game/GameScreen.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/Saturating.h"
 
