@@ -1,6 +1,7 @@
 // The save reader on arbitrary bytes: the object-stream decoder, the mapping to UserData and
 // the writer. Whatever reads must write out readable again, and a record read must survive
-// a write and a read unchanged.
+// a write and a read unchanged. Run with inputs of megabytes and an allocation limit (see
+// tools/ci-fuzz.sh), so that bytes which cost far more memory than their size show.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     engine::nrbf::ReadResult graph = engine::nrbf::Reader::Read(bytes);
+    // What a read keeps stays in its budget (the run's allocation limit catches what it takes
+    // on the way).
+    if (graph.graph.ReservedBytes() > engine::nrbf::Reader::Budget(size)) std::abort();
     if (graph.Ok() && !engine::nrbf::Reader::Read(engine::nrbf::Writer::Write(graph.graph)).Ok()) std::abort();
 
     UserDataReadResult save = SaveCodec::Decode(bytes);

@@ -2,6 +2,9 @@
 # Builds every fuzz target in fuzz/ with clang (libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer over the whole game) into its own build folder, then runs all
 # targets side by side for a bounded time on their seed corpora (fuzz/corpus/<target>/).
+# The save reader runs with inputs up to 4 MB and a limit on any one allocation and on its
+# memory, so a stream that costs far more than its size is a crash like any other (its seeds
+# include such streams); the other targets keep libFuzzer's defaults.
 # New inputs go to the build folder, never into the repo. A crash fails the script and
 # names the input that reproduces it; turn that input into a unit test.
 #   FUZZ_SECONDS  seconds each target runs (default 60)
@@ -28,8 +31,11 @@ for name in "${targets[@]}"; do
   mkdir -p "$build_dir/corpus/$name"
   seeds=()
   [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+  limits=(-rss_limit_mb=2048)
+  # A 4 MB stream may take 65 MB by the reader's budget.
+  [ "$name" = save_reader ] && limits=(-rss_limit_mb=1024 -malloc_limit_mb=256 -max_len=$((4 << 20)) -len_control=0)
   ASAN_OPTIONS=detect_leaks=1 "$build_dir/fuzz/fuzz_$name" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -max_total_time="$seconds" -timeout=10 "${limits[@]}" -print_final_stats=1 \
     -artifact_prefix="$build_dir/artifacts/$name-" \
     "$build_dir/corpus/$name" "${seeds[@]}" > "$build_dir/$name.log" 2>&1 &
   pids+=($!)

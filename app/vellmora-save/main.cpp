@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/FolderLock.h"
 #include "game/kingdom/save/SaveCodec.h"
 #include "tools/lib/save/UserDataJson.h"
 
@@ -19,7 +20,7 @@ namespace {
 constexpr std::size_t MAX_INPUT_BYTES = 64u << 20;
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "vellmora-save: %s\n", message.c_str());
+    std::fprintf(stderr, "vellmora-save: %s\n", engine::OneLine(message).c_str());
     return 1;
 }
 
@@ -44,6 +45,12 @@ int Write(const std::string& jsonFile, const std::string& out) {
     std::string error;
     std::optional<UserData> data = UserDataJson::FromJson(json, error);
     if (!data) return Fail(jsonFile + ": " + error);
+    // The folder's one writer, as a game would be: a running game's save is not written in
+    // turns with it.
+    std::filesystem::path folder = std::filesystem::absolute(out).parent_path();
+    std::string whyNot;
+    std::optional<engine::FolderLock> lock = engine::FolderLock::Take(folder, whyNot);
+    if (!lock) return Fail("cannot write into " + folder.string() + ": " + whyNot);
     // The write's own failure line is the one line on standard error.
     engine::Log::SetEcho(false);
     std::string failure;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -31,7 +33,40 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+void AppendEscaped(std::string& out, std::string_view bytes) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    for (char ch : bytes) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
+        else out += {'\\', 'x', HEX[c >> 4], HEX[c & 15]};
+    }
+}
+
 }  // namespace
+
+std::string OneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            out.push_back(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        const std::size_t at = i;
+        const char32_t code = c < 0x80 ? c : Utf8::Next(text, i);
+        if (c < 0x80) ++i;
+        const std::string_view bytes = text.substr(at, i - at);
+        // Controls (C0, DEL, C1) and broken sequences (but a replacement character written as such).
+        const bool broken = code == Utf8::REPLACEMENT && bytes != "\xEF\xBF\xBD";
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0) || broken) AppendEscaped(out, bytes);
+        else out.append(bytes);
+    }
+    return out;
+}
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
@@ -39,7 +74,7 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
-    LogLine line{level, std::string(text)};
+    LogLine line{level, OneLine(text)};
     if (state.echo) {
         std::fprintf(stderr, "%s%s\n", Prefix(level), line.text.c_str());
     }

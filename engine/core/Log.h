@@ -33,6 +33,11 @@ public:
     static void RemoveSink(int id);
 };
 
+// The text as one line that shows no raw control: control bytes (newlines, escape codes, C1
+// controls) and bytes that are not UTF-8 become "\n", "\t", "\r" or "\xNN". Every line of
+// the log goes through it, since messages carry text from files.
+std::string OneLine(std::string_view text);
+
 // Collects every line written while it lives (nested captures each see all lines).
 class LogCapture {
 public:

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,29 +22,58 @@
 
 namespace engine {
 
-// Strings a word at a time, then a full avalanche (ids often differ only in their last
-// digits). Inline and cheap: loading a late game hashes three thousand ids.
+// The hashes of texts and ids a file brings (event ids, class names, object ids) are keyed
+// with four words drawn once per process, so nobody outside it can choose keys that all fall
+// into one slot. Neither the save file nor any order the game shows depends on them.
+struct HashKey {
+    std::uint64_t k[4];
+    static const HashKey& Process() {
+        static const HashKey key = [] {
+            std::random_device device;
+            HashKey drawn{};
+            for (std::uint64_t& word : drawn.k) word = (std::uint64_t{device()} << 32) ^ device();
+            return drawn;
+        }();
+        return key;
+    }
+};
+
+// The full 128-bit product of the two, its halves folded: a difference in either input
+// spreads over the whole result in a way that depends on both (so on the key).
+inline std::uint64_t FoldMultiply(std::uint64_t a, std::uint64_t b) {
+    __extension__ using Wide = unsigned __int128;
+    Wide product = static_cast<Wide>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+// A keyed hash of one number (ids, positions).
+inline std::uint64_t MixKeyed(std::uint64_t value) {
+    const HashKey& key = HashKey::Process();
+    return FoldMultiply(value ^ key.k[0], key.k[1]) ^ FoldMultiply(value ^ key.k[2], key.k[3]);
+}
+
+// Strings a word at a time, each folded into the state with the process's key. Inline and
+// cheap: loading a late game hashes three thousand ids.
 inline std::uint64_t TextHash(std::string_view key) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
-    auto mix = [&h](const char* at) {
+    const HashKey& secret = HashKey::Process();
+    std::uint64_t h = secret.k[2] ^ key.size();
+    auto mix = [&](const char* at) {
         std::uint64_t word;
         std::memcpy(&word, at, 8);
-        h = std::rotl(h ^ word, 29) * 0xFF51AFD7ED558CCDull;
+        h = FoldMultiply(word ^ secret.k[0], h ^ secret.k[1]);
     };
     if (key.size() >= 8) {
         std::size_t i = 0;
         for (; i + 8 <= key.size(); i += 8) mix(key.data() + i);
         if (i < key.size()) mix(key.data() + key.size() - 8);  // the last word, overlapping
     } else {
+        std::uint64_t word = 0;
         for (std::size_t i = 0; i < key.size(); ++i)
-            h ^= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+            word |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+        h = FoldMultiply(word ^ secret.k[0], h ^ secret.k[1]);
     }
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 33;
-    return h;
+    // Slots are taken from the low bits: they depend on every word through the last fold.
+    return FoldMultiply(h ^ secret.k[3], secret.k[2] ^ 0x9E3779B97F4A7C15ull);
 }
 
 template <class V>

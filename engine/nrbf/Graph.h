@@ -123,6 +123,15 @@ public:
     std::vector<Value> values;
     NodeId root = 0;
 
+    // The memory its tables hold, in use or not.
+    std::size_t ReservedBytes() const {
+        std::size_t bytes = classes.capacity() * sizeof(ClassInfo) + elementTypes.capacity() * sizeof(MemberType) +
+                            nodes.capacity() * sizeof(Node) + values.capacity() * sizeof(Value);
+        for (const ClassInfo& c : classes)
+            bytes += c.memberNames.capacity() * sizeof(std::string_view) + c.memberTypes.capacity() * sizeof(MemberType);
+        return bytes;
+    }
+
     // Empties every table, keeping their storage for the next graph.
     void Clear() {
         classes.clear();

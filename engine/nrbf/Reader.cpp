@@ -5,17 +5,29 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
 #include "engine/nrbf/ByteReader.h"
 #include "engine/nrbf/RecordType.h"
 
 namespace engine::nrbf {
 namespace {
 
-// Null runs let a few bytes stand for many slots, so slots are budgeted against the size of
-// the stream: generous for real saves (a cleared list keeps its capacity), small enough that
-// a hostile count fails before it allocates.
-constexpr std::size_t SLOTS_PER_BYTE = 16;
-constexpr std::size_t BASE_SLOTS = 65536;
+// What one entry of the decoder's hashed tables costs, node and bucket, for the budget.
+constexpr std::size_t MAP_ENTRY_BYTES = 64;
+
+// Ids and names are hashed with the process's key (see TextHash): a stream cannot be made of
+// ids or names that all fall into one bucket.
+struct KeyedIdHash {
+    std::size_t operator()(std::int32_t id) const {
+        return static_cast<std::size_t>(MixKeyed(static_cast<std::uint32_t>(id)));
+    }
+    std::size_t operator()(const char* at) const {
+        return static_cast<std::size_t>(MixKeyed(reinterpret_cast<std::uintptr_t>(at)));
+    }
+};
+struct KeyedTextHash {
+    std::size_t operator()(std::string_view text) const { return static_cast<std::size_t>(TextHash(text)); }
+};
 
 // An object or array whose slots are being read.
 struct Frame {
@@ -40,34 +52,50 @@ struct PendingReference {
     std::size_t offset;  // of the reference record, for the message
 };
 
-// Object ids to nodes. Writers number objects upwards from 1, so ids below the stream's
-// size (each object costs bytes) sit in a flat table; larger ones, legal but rare, in a map.
+// Object ids to nodes. Writers number objects upwards from 1, so ids up to about twice the
+// count of objects met so far sit in a flat table; others, legal but rare, in a map. The flat
+// table thus grows with the objects read, never with an id a stream merely claims.
 class ObjectIndex {
 public:
-    explicit ObjectIndex(std::size_t denseLimit) : denseLimit_(denseLimit) { dense_.reserve(denseLimit / 8); }
+    ObjectIndex() = default;
 
-    // False when the id is taken.
-    bool Add(std::int32_t id, NodeId node) {
+    // The flat table's new size if `id` makes it grow, else 0.
+    std::size_t DenseSizeFor(std::int32_t id) const {
         auto index = static_cast<std::size_t>(id);
-        if (index >= denseLimit_) return sparse_.emplace(id, node).second;
-        if (index >= dense_.size()) dense_.resize(std::min(denseLimit_, std::max(index + 1, 2 * dense_.size())), NONE);
-        if (dense_[index] != NONE) return false;
+        if (index < dense_.size() || index > 2 * added_ + 1024) return 0;
+        return std::max(index + 1, 2 * dense_.size());
+    }
+    std::size_t DenseCapacity() const { return dense_.capacity(); }
+
+    // False when the id is taken; `sparse` tells whether it took a map entry.
+    bool Add(std::int32_t id, NodeId node, bool& sparse) {
+        auto index = static_cast<std::size_t>(id);
+        sparse = index >= dense_.size() && index > 2 * added_ + 1024;
+        ++added_;
+        if (sparse) return sparse_.emplace(id, node).second;
+        if (index >= dense_.size()) {
+            std::size_t size = std::max(index + 1, 2 * dense_.size());
+            dense_.reserve(size);  // exactly: the decoder charged this much
+            dense_.resize(size, NONE);
+        }
+        if (dense_[index] != NONE || (!sparse_.empty() && sparse_.contains(id))) return false;
         dense_[index] = node;
         return true;
     }
 
     const NodeId* Find(std::int32_t id) const {
         auto index = static_cast<std::size_t>(id);
-        if (index < dense_.size()) return dense_[index] == NONE ? nullptr : &dense_[index];
+        if (index < dense_.size() && dense_[index] != NONE) return &dense_[index];
+        if (sparse_.empty()) return nullptr;
         auto it = sparse_.find(id);
         return it == sparse_.end() ? nullptr : &it->second;
     }
 
 private:
     static constexpr NodeId NONE = UINT32_MAX;
-    std::size_t denseLimit_;
+    std::size_t added_ = 0;
     std::vector<NodeId> dense_;
-    std::unordered_map<std::int32_t, NodeId> sparse_;
+    std::unordered_map<std::int32_t, NodeId, KeyedIdHash> sparse_;
 };
 
 bool IsAllowedPrimitive(std::uint8_t type) { return PrimitiveSize(static_cast<PrimitiveType>(type)) > 0; }
@@ -75,11 +103,14 @@ bool IsAllowedPrimitive(std::uint8_t type) { return PrimitiveSize(static_cast<Pr
 class Decoder {
 public:
     Decoder(std::string_view bytes, Graph& graph)
-        : in_(bytes), graph_(graph), slotBudget_(bytes.size() * SLOTS_PER_BYTE + BASE_SLOTS), objects_(bytes.size() + 64) {
+        : in_(bytes), graph_(graph), budget_(Reader::Budget(bytes.size())) {
+        // A graph kept from a far larger stream gives its memory back first.
+        if (graph_.ReservedBytes() > budget_ / 2) graph_ = Graph();
         graph_.Clear();
+        budget_ -= graph_.ReservedBytes();
         // About what a save needs: a map entry takes some 20 bytes, a node and two slots.
-        graph_.nodes.reserve(bytes.size() / 8);
-        graph_.values.reserve(bytes.size() / 4);
+        Reserve(graph_.nodes, bytes.size() / 8);
+        Reserve(graph_.values, bytes.size() / 4);
     }
 
     // The error, or empty.
@@ -164,11 +195,12 @@ private:
         }
     }
 
-    void ReadLibrary() {
+    [[gnu::noinline]] void ReadLibrary() {
         std::int32_t id = in_.Int32();
         std::string_view name = in_.String();
         if (in_.Failed()) return;
         if (id <= 0) return in_.Fail("a library id is not positive");
+        if (!Spend(MAP_ENTRY_BYTES, "a library")) return;
         if (!libraries_.emplace(id, name).second) in_.Fail("library id " + std::to_string(id) + " is defined twice");
     }
 
@@ -197,8 +229,8 @@ private:
         if (n.kind == NodeKind::Object) {
             Frame frame{node, 0, n.count, n.first, graph_.classes[n.typeIndex].memberTypes.data(), 0};
             if (flatClasses_[n.typeIndex]) ReadFlatSlots(frame);
-            else stack_.push_back(frame);
-        } else if (graph_.elementTypes[n.typeIndex].binary != BinaryType::Primitive)
+            else if (Deeper()) stack_.push_back(frame);
+        } else if (graph_.elementTypes[n.typeIndex].binary != BinaryType::Primitive && Deeper())
             stack_.push_back({node, 0, n.count, n.first, nullptr, n.typeIndex});
     }
 
@@ -239,7 +271,8 @@ private:
                 PendingReference ref{valueIndex, id, frame.node, in_.MarkedOffset()};
                 // Most references point back (a string met again); only those ahead wait for the end.
                 if (const NodeId* target = objects_.Find(id)) Resolve(ref, frame.SlotType(graph_), *target);
-                else pending_.push_back(ref);
+                else if (Room(pending_, 1, "a reference")) pending_.push_back(ref);
+                else return;
                 ++frame.next;
                 return;
             }
@@ -271,31 +304,67 @@ private:
         frame.next += static_cast<std::uint32_t>(count);
     }
 
-    bool Spend(std::size_t slots) {
-        if (slots > slotBudget_) {
-            in_.Fail(std::to_string(slots) + " slots are more than a stream of this size can hold");
-            return false;
-        }
-        slotBudget_ -= slots;
+    // Charges `bytes` of memory against the budget; false, failed, when they exceed it.
+    bool Spend(std::size_t bytes, const char* what) {
+        if (bytes > budget_) return OverBudget(what);
+        budget_ -= bytes;
         return true;
     }
+    // Kept out of line, as are the other steps that are rare or run the library's maps: the
+    // hot steps are compiled as one piece (see Read), and these would only weigh them down.
+    [[gnu::noinline]] bool OverBudget(const char* what) {
+        in_.Fail(std::string(what) + " would take more memory than a stream of this size may (" +
+                 std::to_string(Reader::Budget(in_.Offset() + in_.Remaining())) + " bytes)");
+        return false;
+    }
+
+    // Room for `more` entries in `table`. Tables are charged for their capacity, and a new
+    // block is charged in full while the old one is still held, so the memory live at any
+    // moment stays inside the budget: a table grows by doubling while the budget allows, then
+    // by what it allows.
+    template <class T>
+    bool Room(std::vector<T>& table, std::size_t more, const char* what) {
+        std::size_t needed = table.size() + more;
+        if (needed <= table.capacity()) return true;
+        std::size_t old = table.capacity();
+        std::size_t grown = std::max(needed, std::min(2 * old, budget_ / sizeof(T)));
+        if (!Spend(grown * sizeof(T), what)) return false;
+        table.reserve(grown);
+        budget_ += old * sizeof(T);  // the old block is gone
+        return true;
+    }
+    // Capacity up front for what a save of this size needs, within a quarter of the budget.
+    template <class T>
+    void Reserve(std::vector<T>& table, std::size_t count) {
+        count = std::min(count, budget_ / sizeof(T) / 4);
+        if (count > table.capacity()) Room(table, count - table.size(), "");
+    }
+
+    // Room for a frame more on the stack.
+    bool Deeper() { return Room(stack_, 1, "a nesting this deep"); }
 
     bool RegisterId(std::int32_t id, NodeId node, bool inlineObject) {
         if (id == 0 || (id < 0 && !inlineObject)) {
             in_.Fail("object id " + std::to_string(id) + " is not allowed");
             return false;
         }
-        if (id > 0 && !objects_.Add(id, node)) {
+        if (id < 0) return true;
+        std::size_t grown = objects_.DenseSizeFor(id);
+        if (grown && !Spend(grown * sizeof(NodeId), "an object id")) return false;
+        std::size_t old = objects_.DenseCapacity();
+        bool sparse = false;
+        if (!objects_.Add(id, node, sparse)) {
             in_.Fail("object id " + std::to_string(id) + " is used twice");
             return false;
         }
-        return true;
+        if (grown) budget_ += old * sizeof(NodeId);
+        return !sparse || Spend(MAP_ENTRY_BYTES, "an object id");
     }
 
     NodeId ReadString() {
         std::int32_t id = in_.Int32();
         std::string_view text = in_.String();
-        if (in_.Failed()) return 0;
+        if (in_.Failed() || !Room(graph_.nodes, 1, "a string")) return 0;
         NodeId node = graph_.AddString(text);
         RegisterId(id, node, false);
         return node;
@@ -322,19 +391,24 @@ private:
             classIndex = lastMetadataClass_;
         } else {
             classIndex = ReadClassInfo(type == RecordType::SystemClassWithMembersAndTypes);
-            if (in_.Failed()) return 0;
+            if (in_.Failed() || !Spend(MAP_ENTRY_BYTES, "a class")) return 0;
             metadata_[id] = classIndex;
             if (id == lastMetadataId_) lastMetadataClass_ = classIndex;
         }
         if (inlineObject) graph_.classes[classIndex].valueType = true;
         std::size_t members = graph_.classes[classIndex].memberNames.size();
-        if (!Spend(members)) return 0;
+        // Each member value takes a byte at least (a record, or an inline primitive).
+        if (members > in_.Remaining()) {
+            in_.Fail("an object of " + std::to_string(members) + " members is longer than the rest of the stream");
+            return 0;
+        }
+        if (!Room(graph_.nodes, 1, "an object") || !Room(graph_.values, members, "an object")) return 0;
         NodeId node = graph_.AddObject(classIndex);
         RegisterId(id, node, inlineObject);
         return node;
     }
 
-    std::uint32_t ReadClassInfo(bool systemClass) {
+    [[gnu::noinline]] std::uint32_t ReadClassInfo(bool systemClass) {
         ClassInfo info;
         info.name = in_.String();
         std::int32_t count = in_.Int32();
@@ -344,6 +418,9 @@ private:
             in_.Fail("a class claims " + std::to_string(count) + " members");
             return 0;
         }
+        if (!Room(graph_.classes, 1, "a class") ||
+            !Spend(static_cast<std::size_t>(count) * (sizeof(std::string_view) + sizeof(MemberType) + 1), "a class's members"))
+            return 0;
         info.memberNames.reserve(static_cast<std::size_t>(count));
         for (std::int32_t i = 0; i < count && !in_.Failed(); ++i) info.memberNames.push_back(in_.String());
         std::vector<std::uint8_t> binaryTypes(static_cast<std::size_t>(count));
@@ -354,14 +431,15 @@ private:
             if (in_.Failed()) return 0;
         }
         if (!systemClass) info.library = LibraryName(in_.Int32());
-        if (in_.Failed()) return 0;
+        if (in_.Failed() || !Room(classNameIds_, 1, "a class") || !Room(flatClasses_, 1, "a class")) return 0;
+        classNameIds_.push_back(NameId(info.name));
         flatClasses_.push_back(std::all_of(info.memberTypes.begin(), info.memberTypes.end(), [](const MemberType& m) {
             return m.binary == BinaryType::Primitive || m.binary == BinaryType::String;
         }));
         return graph_.AddClass(std::move(info));
     }
 
-    MemberType ReadTypeInfo(std::uint8_t binaryType) {
+    [[gnu::noinline]] MemberType ReadTypeInfo(std::uint8_t binaryType) {
         MemberType type;
         type.binary = static_cast<BinaryType>(binaryType);
         switch (type.binary) {
@@ -382,6 +460,10 @@ private:
                 break;
             default: in_.Fail("member type " + std::to_string(binaryType) + " is not allowed");
         }
+        // The name is checked against objects' classes again and again: known by its number.
+        if (!in_.Failed() && (type.binary == BinaryType::SystemClass || type.binary == BinaryType::Class) &&
+            Spend(2 * MAP_ENTRY_BYTES, "a member type"))
+            typeNameIds_.emplace(type.className.data(), NameId(type.className));
         return type;
     }
 
@@ -428,7 +510,9 @@ private:
             in_.Fail("an array of " + std::to_string(count) + " values is longer than the rest of the stream");
             return 0;
         }
-        if (!Spend(count)) return 0;
+        if (!Room(graph_.nodes, 1, "an array") || !Room(graph_.elementTypes, 1, "an array") ||
+            !Room(graph_.values, count, ("an array of " + std::to_string(count) + " elements").c_str()))
+            return 0;
         NodeId node = graph_.AddArray(element, count);
         if (!RegisterId(id, node, false)) return 0;
         if (element.binary == BinaryType::Primitive) {
@@ -462,14 +546,16 @@ private:
         }
     }
 
-    // Class names run to a few hundred bytes and a map's pairs check the same one thousands
-    // of times: the last match is remembered by class and by the very text compared.
+    // Class names run to a few hundred bytes and a map's pairs check one thousands of times:
+    // each name met is numbered once, as it is read (its bytes pay for that), and the check
+    // compares numbers. A slot's type name is known by where it lies in the stream.
     bool SameClassName(std::uint32_t classIndex, std::string_view expected) const {
-        if (classIndex == fitClass_ && expected.data() == fitName_.data() && expected.size() == fitName_.size()) return true;
-        if (graph_.classes[classIndex].name != expected) return false;
-        fitClass_ = classIndex;
-        fitName_ = expected;
-        return true;
+        auto it = typeNameIds_.find(expected.data());
+        return it != typeNameIds_.end() && it->second == classNameIds_[classIndex];
+    }
+
+    [[gnu::noinline]] std::uint32_t NameId(std::string_view name) {
+        return names_.emplace(name, static_cast<std::uint32_t>(names_.size())).first->second;
     }
 
     void ResolveReferences() {
@@ -497,31 +583,37 @@ private:
 
     ByteReader in_;
     Graph& graph_;
-    std::size_t slotBudget_;
+    std::size_t budget_;  // bytes of memory the rest of the stream may still take
     std::vector<Frame> stack_;
     std::vector<PendingReference> pending_;
     ObjectIndex objects_;
     std::int32_t lastMetadataId_ = 0;
     std::uint32_t lastMetadataClass_ = 0;
-    mutable std::uint32_t fitClass_ = UINT32_MAX;
-    mutable std::string_view fitName_;
-    std::vector<bool> flatClasses_;  // by class: whether ReadFlatSlots may read its objects
-    std::unordered_map<std::int32_t, std::uint32_t> metadata_;
-    std::unordered_map<std::int32_t, std::string_view> libraries_;
+    std::unordered_map<std::string_view, std::uint32_t, KeyedTextHash> names_;  // class names met, numbered
+    std::unordered_map<const char*, std::uint32_t, KeyedIdHash> typeNameIds_;  // a member type's name (where it lies): its number
+    std::vector<std::uint32_t> classNameIds_;                     // by class: its name's number
+    std::vector<std::uint8_t> flatClasses_;  // by class: whether ReadFlatSlots may read its objects
+    std::unordered_map<std::int32_t, std::uint32_t, KeyedIdHash> metadata_;
+    std::unordered_map<std::int32_t, std::string_view, KeyedIdHash> libraries_;
     bool ended_ = false;
 };
 
 }  // namespace
 
+std::size_t Reader::Budget(std::size_t streamBytes) { return BUDGET_PER_BYTE * streamBytes + BUDGET_BASE; }
+
 ReadResult Reader::Read(std::string_view bytes) {
     ReadResult result;
     result.error = Read(bytes, result.graph);
-    if (!result.Ok()) result.graph = Graph();
     return result;
 }
 
 // Compiled as one piece: the decoder's steps are small and run tens of thousands of times
 // for a late game, and calls between them would cost more than the steps.
-[[gnu::flatten]] std::string Reader::Read(std::string_view bytes, Graph& graph) { return Decoder(bytes, graph).Run(); }
+[[gnu::flatten]] std::string Reader::Read(std::string_view bytes, Graph& graph) {
+    std::string error = Decoder(bytes, graph).Run();
+    if (!error.empty()) graph = Graph();  // nothing of a refused stream is kept, its memory least
+    return error;
+}
 
 }  // namespace engine::nrbf

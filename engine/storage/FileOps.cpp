@@ -19,7 +19,7 @@ FileOps*& Installed() {
 int FileOps::Create(const std::filesystem::path& path, std::error_code& ec) {
     int fd;
     do {
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     } while (fd < 0 && errno == EINTR);
     ec = fd < 0 ? LastError() : std::error_code();
     return fd;

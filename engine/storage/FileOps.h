@@ -12,7 +12,8 @@ class FileOps {
 public:
     virtual ~FileOps() = default;
 
-    // Creates or truncates the file for writing; the descriptor, or -1 with `ec` set.
+    // Creates a new file for writing, failing (file_exists) when the name is taken: nothing
+    // else's file is ever written through. The descriptor, or -1 with `ec` set.
     virtual int Create(const std::filesystem::path& path, std::error_code& ec);
     // Writes some of the bytes (perhaps fewer than asked); how many, or 0 with `ec` set.
     virtual std::size_t Write(int fd, const char* data, std::size_t size, std::error_code& ec);

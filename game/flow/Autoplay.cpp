@@ -11,6 +11,7 @@
 #include "game/kingdom/GameSystem.h"
 #include "game/popups/GamePopupIds.h"
 #include "game/scene/DialogManager.h"
+#include "game/kingdom/Saturating.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ bool Autoplay::Step() {
 bool Autoplay::DaysDone() const {
     const Gameplay* gameplay = Gameplay::Instance.get();
     return titlePassed_ && gameplay && gameplay->kingdomStat &&
-           gameplay->kingdomStat->dayCount >= firstDay_ + options_.days;
+           gameplay->kingdomStat->dayCount >= SaturatingAdd(firstDay_, options_.days);
 }
 
 engine::GameObject* Autoplay::Found(engine::Ref<engine::GameObject>& cached, std::string_view path) const {
@@ -164,7 +165,7 @@ void Autoplay::OnQuestionResolved(const KingdomEvent& event, Answer answer, cons
     decidedFor_ = nullptr;
     engine::Json line;
     line["kind"] = "question";
-    line["day"] = kingdom.dayCount + 1;
+    line["day"] = SaturatingAdd(kingdom.dayCount, 1);
     line["slot"] = night ? "night" : "day";
     line["event"] = event.eventId;
     line["character"] = event.characterCode;
@@ -176,7 +177,7 @@ void Autoplay::OnQuestionResolved(const KingdomEvent& event, Answer answer, cons
 void Autoplay::OnDaySummary(const KingdomStat& kingdom) {
     engine::Json line;
     line["kind"] = "daySummary";
-    line["day"] = kingdom.dayCount + 1;
+    line["day"] = SaturatingAdd(kingdom.dayCount, 1);
     AddStats(line, kingdom);
     line["goldChange"] = kingdom.gold - kingdom.lastGold;
     line["happinessChange"] = kingdom.happiness - kingdom.lastHappiness;

@@ -35,6 +35,7 @@
 #include "game/scene/DialogManager.h"
 #include "game/scene/FillImageProgressbar.h"
 #include "game/scene/HolyLight.h"
+#include "game/kingdom/Saturating.h"
 #include "packages/mini-popup/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(Gameplay)
@@ -250,7 +251,7 @@ void Gameplay::CreatePet(engine::Sprite petSprite) {
 
 engine::Routine Gameplay::IEStartQuestion() {
     PrepareCurrentEvent();
-    ++kingdomStat->questionForRewardCount;
+    kingdomStat->questionForRewardCount = SaturatingAdd(kingdomStat->questionForRewardCount, 1);
     if (txtCharacterName) txtCharacterName->text.clear();
     if (txtQuestion) txtQuestion->text.clear();
     SetAnswerButtonsShown(false);
@@ -348,7 +349,7 @@ engine::Routine Gameplay::IECheckShowReward() {
 
 void Gameplay::CheckShowAds() {
     ::KingdomStat& k = *kingdomStat;
-    if (k.dayCount < k.lastShowAdsDay + Constants::DAY_SHOW_ADS_CAPPING) return;
+    if (k.dayCount < SaturatingAdd(k.lastShowAdsDay, Constants::DAY_SHOW_ADS_CAPPING)) return;
     AdManager::ShowInterstitialAds(nullptr);
     k.lastShowAdsDay = k.dayCount;
     Save();
@@ -449,9 +450,9 @@ engine::Routine Gameplay::IEChangeStat(std::int32_t people, std::int32_t happine
     const std::shared_ptr<::KingdomStat> kingdom = kingdomStat;
     if (!kingdom) co_return;
     // Nothing is clamped: a stat below zero ends the game at the day's end.
-    kingdom->people += people;
-    kingdom->happiness += happiness;
-    kingdom->gold += gold;
+    kingdom->people = SaturatingAdd(kingdom->people, people);
+    kingdom->happiness = SaturatingAdd(kingdom->happiness, happiness);
+    kingdom->gold = SaturatingAdd(kingdom->gold, gold);
     Save();
     float height = NOTICE_FIRST_HEIGHT;
     if (people != 0) {
@@ -496,7 +497,7 @@ engine::Routine Gameplay::IEDayStep() {
     co_await CheckEndDayStatus();
     co_await CheckSpecialEventResult();
     co_await CheckGameOver();
-    ++k.dayCount;
+    k.dayCount = SaturatingAdd(k.dayCount, 1);
     k.nightCount = 0;
     k.morningCount = 0;
     Save();

@@ -5,6 +5,7 @@
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/LocalizedFormat.h"
 #include "game/scene/FillImageProgressbar.h"
+#include "game/kingdom/Saturating.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ std::string StoryName(const std::string& code) { return LocalizedFormat::Text("U
 }  // namespace
 
 void KingdomNumbers::Show(const KingdomStat& k) {
-    if (labels_.day) labels_.day->text = std::to_string(k.dayCount + 1);
+    if (labels_.day) labels_.day->text = std::to_string(SaturatingAdd(k.dayCount, 1));
     if (labels_.gold) labels_.gold->text = std::to_string(k.gold);
     if (labels_.happiness) labels_.happiness->text = std::to_string(k.happiness);
     if (labels_.people) labels_.people->text = std::to_string(k.people);

@@ -4,6 +4,7 @@
 
 #include "engine/routines/Waits.h"
 #include "game/kingdom/LocalizedFormat.h"
+#include "game/kingdom/Saturating.h"
 
 namespace {
 
@@ -38,23 +39,23 @@ engine::Routine AnswerEffects::PostEffectYes(std::string eventId, Needs needs) {
     if (!running) co_return;
     KingdomStat& kingdom = *running;
     if (eventId == EVENT_RAISE_TAXES) {
-        ++kingdom.tangThueCount;
+        kingdom.tangThueCount = SaturatingAdd(kingdom.tangThueCount, 1);
         Call(needs.save);
         if (kingdom.tangThueCount <= TAX_RAISES_TOLERATED) co_return;
         // Shown only by the next refresh and saved by the answer's next save.
         const std::string message = ApplyTaxPenalty(kingdom);
         if (needs.showMessageAndWait) co_await needs.showMessageAndWait(message);
     } else if (eventId == "NhaThoPhuongPhapDietChuot") {
-        ++kingdom.chiaSeThuocCount;
+        kingdom.chiaSeThuocCount = SaturatingAdd(kingdom.chiaSeThuocCount, 1);
     } else if (eventId == "DiBatTrom") {
-        ++kingdom.batTromCount;
+        kingdom.batTromCount = SaturatingAdd(kingdom.batTromCount, 1);
         Call(needs.save);
     } else if (eventId == "ThuNhanHiepSiLangThang") {
         kingdom.thuNhanHiepSiLangThang = true;
     } else if (eventId == "XinTienXayNhaTho") {
         kingdom.xayNhaTho = true;
     } else if (eventId == "ChoTienMuaNuoc" || eventId == "ChoTienMuaBanh") {
-        ++kingdom.giupAnXin;
+        kingdom.giupAnXin = SaturatingAdd(kingdom.giupAnXin, 1);
     } else if (eventId == "DuaQuanDiXamLuoc") {
         kingdom.dangXamLuocNuocKhac = true;
     } else {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/KeepAside.h"
 #include "game/kingdom/save/SaveCodec.h"
 
@@ -20,7 +21,38 @@ bool& SavingBlocked() {
     return blocked;
 }
 
+// The data folder's lock, held from the start of a session to the end of the process: one
+// writer per folder. A second game on the folder plays without saving.
+bool& FolderInUse() {
+    static bool inUse = false;
+    return inUse;
+}
+void TakeFolder() {
+    static std::optional<engine::FolderLock> lock;
+    static std::filesystem::path locked;
+    const std::filesystem::path& folder = engine::DataFolder::Path();
+    if (lock && locked == folder) return;
+    lock.reset();
+    FolderInUse() = false;
+    if (!engine::DataFolder::Ensure()) return;
+    std::string whyNot;
+    lock = engine::FolderLock::Take(folder, whyNot);
+    locked = folder;
+    if (lock) return;
+    FolderInUse() = true;
+    engine::Log::Error("The data folder " + folder.string() + " cannot be used (" + whyNot +
+                       "); this game runs without saving");
+}
+
+bool& FolderInUse();
+
 void KeepUnreadable(const std::filesystem::path& path, const std::string& reason) {
+    // The folder's holder owns the file: it is left for that game to deal with.
+    if (FolderInUse()) {
+        engine::Log::Error("The save file " + path.string() + " cannot be read (" + reason +
+                           "); it is left as it is and a new kingdom starts");
+        return;
+    }
     std::string whyNot;
     if (std::optional<std::filesystem::path> aside = engine::KeepAside(path, whyNot)) {
         engine::Log::Error("The save file " + path.string() + " cannot be read (" + reason + "); it was moved to " +
@@ -43,6 +75,7 @@ bool FileUtilities::SaveUserData(const UserData& data) {
         engine::Log::Error("Not saving over the unreadable " + path.string());
         return false;
     }
+    if (FolderInUse()) return false;  // said once, at start
     if (!engine::DataFolder::Ensure()) return false;
     return engine::WriteFileAtomic(path, SaveCodec::Encode(data));
 }
@@ -54,14 +87,24 @@ std::optional<UserData> FileUtilities::LoadUserData() {
         return std::nullopt;
     }
     std::string reason;
-    std::optional<std::string> bytes = engine::ReadWholeFile(path, MAX_SAVE_BYTES, &reason);
+    std::optional<std::string> bytes;
+    try {
+        bytes = engine::ReadWholeFile(path, MAX_SAVE_BYTES, &reason);
+    } catch (const std::exception& failure) {  // no memory for it
+        reason = failure.what();
+    }
     if (!bytes) {
         KeepUnreadable(path, reason);
         return std::nullopt;
     }
     UserDataReadResult read = SaveCodec::Decode(*bytes);
+    bytes.reset();
     if (!read.data) {
         KeepUnreadable(path, read.error);
+        return std::nullopt;
+    }
+    if (!read.data->kingdomStat) {  // every screen of the game works on the kingdom
+        KeepUnreadable(path, "kingdomStat is null");
         return std::nullopt;
     }
     SavingBlocked() = false;
@@ -75,11 +118,12 @@ bool FileUtilities::FileSaveExist() {
 
 UserData FileUtilities::LoadOrCreateUserData() {
     SavingBlocked() = false;  // a new session looks at the file afresh
-    engine::RemoveLeftoverTemporary(SavePath());
+    TakeFolder();
+    if (!FolderInUse()) engine::RemoveLeftoverTemporary(SavePath());
     if (FileSaveExist()) {
         if (std::optional<UserData> stored = LoadUserData()) return std::move(*stored);
     }
     UserData fresh;
-    if (!SavingBlocked()) SaveUserData(fresh);
+    if (!SavingBlocked() && !FolderInUse()) SaveUserData(fresh);
     return fresh;
 }

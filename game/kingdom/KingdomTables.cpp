@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/kingdom/Constants.h"
+#include "game/kingdom/Saturating.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ std::shared_ptr<SpecialEvent> KingdomTables::GetRandomSpecialEvent(std::int32_t 
     }
     std::shared_ptr<SpecialEvent> challenge =
         specialEvents[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(specialEvents.size())))];
-    challenge->occurDay = dayCount + Constants::DAY_BETWEEN_SPECIAL_EVENTS;
+    challenge->occurDay = SaturatingAdd(dayCount, Constants::DAY_BETWEEN_SPECIAL_EVENTS);
     challenge->toldTheKing = false;
     challenge->toldDay = dayCount;
     return challenge;

@@ -7,6 +7,7 @@
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventManager.h"
+#include "game/kingdom/Saturating.h"
 
 ENGINE_REGISTER_COMPONENT(PopupDayFinish)
 
@@ -18,7 +19,7 @@ void PopupDayFinish::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateDat
     if (gameplay && gameplay->kingdomStat) {
         const KingdomStat& k = *gameplay->kingdomStat;
         // The day just played: the count moves on only after the summary.
-        if (txtTitle) txtTitle->text = LocalizedFormat::Text("UI_DayCompleted", TITLE_FORMAT, std::to_string(k.dayCount + 1));
+        if (txtTitle) txtTitle->text = LocalizedFormat::Text("UI_DayCompleted", TITLE_FORMAT, std::to_string(SaturatingAdd(k.dayCount, 1)));
         ShowText(txtGold, k.gold - k.lastGold);
         ShowText(txtHappiness, k.happiness - k.lastHappiness);
         ShowText(txtPeople, k.people - k.lastPeople);

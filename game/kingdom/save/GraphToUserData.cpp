@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/nrbf/TypeName.h"
+#include "game/kingdom/Constants.h"
 #include "game/kingdom/save/RecordFields.h"
 #include "game/kingdom/save/SaveMemberType.h"
 #include "game/kingdom/save/SaveTypeNames.h"
@@ -66,7 +67,7 @@ public:
             return result;
         }
         UserData data;
-        if (ReadRecord(graph_.root, data, "")) {
+        if (ReadRecord(graph_.root, data, "") && InRange(data)) {
             result.data = std::move(data);
         } else {
             result.error = error_;
@@ -75,6 +76,33 @@ public:
     }
 
 private:
+    // The counters the rules read, within what they can reach:
+    // none negative, at most three questions by day and three by night. A file with others was
+    // made or damaged outside the game (a day that never ends, a counter that overflows) and
+    // is not played. Fields no rule reads are kept as they are.
+    bool InRange(const UserData& data) {
+        if (!data.kingdomStat) return true;  // a record without a kingdom is the game's to refuse
+        const KingdomStat& k = *data.kingdomStat;
+        const std::pair<const char*, std::int32_t> counters[] = {
+            {"dayCount", k.dayCount},
+            {"questionForRewardCount", k.questionForRewardCount},
+            {"lastShowAdsDay", k.lastShowAdsDay},
+            {"chiaSeThuocCount", k.chiaSeThuocCount},
+            {"batTromCount", k.batTromCount},
+            {"tangThueCount", k.tangThueCount},
+            {"giupAnXin", k.giupAnXin},
+        };
+        for (const auto& [name, value] : counters)
+            if (value < 0) return Fail(std::string("kingdomStat.") + name, "negative (" + std::to_string(value) + ")");
+        if (k.morningCount < 0 || k.morningCount > Constants::DAY_QUESTION_COUNT || k.nightCount < 0 ||
+            k.nightCount > Constants::NIGHT_QUESTION_COUNT)
+            return Fail("kingdomStat", "morningCount " + std::to_string(k.morningCount) + " and nightCount " +
+                                           std::to_string(k.nightCount) + " are no moment of a day");
+        if (data.specialEvent && (data.specialEvent->occurDay < 0 || data.specialEvent->toldDay < 0))
+            return Fail("specialEvent", "a negative day");
+        return true;
+    }
+
     std::string RootDescription() const {
         const Node& root = graph_.nodes[graph_.root];
         if (root.kind == NodeKind::String) return "a string";

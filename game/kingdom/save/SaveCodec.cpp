@@ -1,5 +1,7 @@
 #include "game/kingdom/save/SaveCodec.h"
 
+#include <exception>
+
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
 #include "game/kingdom/save/UserDataToGraph.h"
@@ -24,7 +26,14 @@ std::string SaveCodec::Encode(const UserData& data) {
 
 UserDataReadResult SaveCodec::Decode(std::string_view bytes) {
     engine::nrbf::Graph& graph = ReusedGraph();
-    std::string error = engine::nrbf::Reader::Read(bytes, graph);
-    if (!error.empty()) return {std::nullopt, "not a readable object stream (" + error + ")"};
-    return GraphToUserData::Read(graph);
+    // The reader keeps to its budget, but the system may still refuse memory: that is one more
+    // file the game cannot use, never a failure that reaches the player.
+    try {
+        std::string error = engine::nrbf::Reader::Read(bytes, graph);
+        if (!error.empty()) return {std::nullopt, "not a readable object stream (" + error + ")"};
+        return GraphToUserData::Read(graph);
+    } catch (const std::exception& failure) {
+        graph = engine::nrbf::Graph();
+        return {std::nullopt, std::string("it could not be read (") + failure.what() + ")"};
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -7,30 +8,62 @@
 
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
+#include "common/engine/HostileStreams.h"
 #include "common/engine/StreamBytes.h"
+#include "engine/storage/AtomicFile.h"
 
 using namespace engine::nrbf;
 
-// The largest single allocation made while `trackAllocations` is on: hostile lengths must
-// fail before anything of their size is allocated.
+// While `trackAllocations` is on: the largest single allocation (hostile lengths must fail
+// before anything of their size is allocated) and the most memory live at once (a read's
+// budget). Each block carries its size in front of it.
 namespace {
 bool trackAllocations = false;
 std::size_t largestAllocation = 0;
+std::size_t liveBytes = 0;
+std::size_t peakBytes = 0;  // over what was live when tracking started
+std::size_t baseBytes = 0;
+constexpr std::size_t HEADER = 16;
+
+void* Allocate(std::size_t size) noexcept {
+    auto* block = static_cast<char*>(std::malloc(size + HEADER));
+    if (!block) return nullptr;
+    *reinterpret_cast<std::size_t*>(block) = size;
+    liveBytes += size;
+    if (trackAllocations) {
+        largestAllocation = std::max(largestAllocation, size);
+        peakBytes = std::max(peakBytes, liveBytes - std::min(liveBytes, baseBytes));
+    }
+    return block + HEADER;
+}
+
+// Starts counting from what is live now.
+void StartTracking() {
+    largestAllocation = 0;
+    peakBytes = 0;
+    baseBytes = liveBytes;
+    trackAllocations = true;
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
-    if (trackAllocations && size > largestAllocation) largestAllocation = size;
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (void* p = Allocate(size)) return p;
     throw std::bad_alloc();
 }
 // The library's nothrow form (std::stable_sort's buffer) must come here too, or its memory
-// would be freed by the delete below without having come from malloc.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (trackAllocations && size > largestAllocation) largestAllocation = size;
-    return std::malloc(size ? size : 1);
+// would be freed by the delete below without having come from here.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+// The block handed out sits past its header: what is freed is what malloc gave.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    char* block = static_cast<char*>(p) - HEADER;
+    liveBytes -= *reinterpret_cast<std::size_t*>(block);
+    std::free(block);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -133,13 +166,13 @@ std::vector<HostileCase> HostileCases() {
         {"duplicate id", header().String(1, "a").String(1, "b").End().str(), "object id 1 is used twice"},
         {"dangling reference", box().Int32(1).Reference(9).Null().End().str(), "object id 9 leads nowhere"},
         {"reference of the wrong type", box().Int32(1).Reference(1).Null().End().str(), "is not the String"},
-        {"record of the wrong type", box().Int32(1).Byte(1).Int32(5).Int32(1).str(), "wrong type fills a slot of type String"},
+        {"record of the wrong type", box().Int32(1).Byte(1).Int32(5).Int32(1).Int32(0).str(), "wrong type fills a slot of type String"},
         {"null run in an object", box().Int32(1).Byte(13).Byte(1).Null().End().str(), "run of nulls fills the members"},
         {"null run past its array", header().Byte(17).Int32(1).Int32(2).Byte(13).Byte(3).End().str(),
          "run of 3 nulls does not fit the 2 slots"},
         {"empty null run", header().Byte(17).Int32(1).Int32(2).Byte(13).Byte(0).End().str(), "run of 0 nulls"},
         {"2^31 strings", header().Byte(17).Int32(1).Int32(BIG).Byte(14).Int32(BIG).End().str(),
-         "slots are more than a stream of this size can hold"},
+         "would take more memory than a stream of this size may"},
         {"2^31 integers", header().Byte(15).Int32(1).Int32(BIG).Byte(8).End().str(), "longer than the rest of the stream"},
         {"negative length", header().Byte(17).Int32(1).Int32(-1).End().str(), "claims -1 elements"},
         {"2^31 members", header().Library(2, "L").Byte(5).Int32(1).Text("C").Int32(BIG).str(), "claims 2147483647 members"},
@@ -160,8 +193,7 @@ std::vector<HostileCase> HostileCases() {
 TEST(NrbfReader, RefusesHostileBytesWithOneClearError) {
     for (const HostileCase& c : HostileCases()) {
         SCOPED_TRACE(c.name);
-        largestAllocation = 0;
-        trackAllocations = true;
+        StartTracking();
         ReadResult read = Reader::Read(c.bytes);
         trackAllocations = false;
         EXPECT_FALSE(read.Ok());
@@ -179,3 +211,51 @@ TEST(NrbfReader, EveryCutOfAValidStreamIsRefused) {
 }
 
 }  // namespace
+
+// Streams built to cost far more than their size. Whether refused or read, a read stays in
+// its budget: the most memory live during it, graph and reader's tables, per input byte.
+TEST(NrbfReader, AmplifyingStreamsStayInTheMemoryBudget) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* error;  // empty: read whole
+        double bytesPerByte;  // the most memory per input byte, over the fixed part
+    } cases[] = {
+        // Null runs: each 14 bytes claim and fill 4096 slots (513 bytes per byte before).
+        {"1 MB of null runs", hostile::NullRuns(1 << 20), "would take more memory", 16},
+        {"16 MB of null runs", hostile::NullRuns(16 << 20), "would take more memory", 16},
+        // Runs a little past the fixed part: read whole.
+        {"null runs in the budget", hostile::NullRuns(4096, 16), "", 16},
+        // 40 MB declaring 20 million members (1.45 GB before).
+        {"20 million members", hostile::ManyMembers(20'000'000), "would take more memory", 16},
+        {"200,000 members", hostile::ManyMembers(200'000), "would take more memory", 16},
+        {"2 MB of alternating long class names", hostile::AlternatingLongNames(2 << 20), "", 16},
+        {"a late game's save", *engine::ReadWholeFile(VELLMORA_FIXTURES_DIR "/saves/late.save"), "", 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Graph graph;
+        StartTracking();
+        std::string error = Reader::Read(c.bytes, graph);
+        trackAllocations = false;
+        if (*c.error) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            EXPECT_EQ(graph.ReservedBytes(), 0u);
+        } else {
+            EXPECT_EQ(error, "");
+        }
+        const double perByte = static_cast<double>(peakBytes - std::min(peakBytes, std::size_t{2} << 20)) /
+                               static_cast<double>(c.bytes.size());
+        EXPECT_LE(perByte, c.bytesPerByte) << "peak " << peakBytes << " for " << c.bytes.size() << " bytes";
+    }
+}
+
+// A graph read again after a large stream keeps no more than the small one may take.
+TEST(NrbfReader, AGraphReadAgainGivesBackWhatALargerStreamTook) {
+    Graph graph;
+    ASSERT_EQ(Reader::Read(hostile::AlternatingLongNames(4 << 20), graph), "");
+    EXPECT_GT(graph.ReservedBytes(), std::size_t{2} << 20);
+    ASSERT_EQ(Reader::Read(ValidBox(), graph), "");
+    EXPECT_LE(graph.ReservedBytes(), Reader::Budget(ValidBox().size()));
+    EXPECT_EQ(graph.ClassOf(graph.root).name, "Box");
+}

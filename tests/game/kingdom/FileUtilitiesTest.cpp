@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <sys/stat.h>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
@@ -15,6 +17,8 @@
 #include "game/kingdom/FileUtilities.h"
 #include "game/kingdom/save/SaveCodec.h"
 #include "game/kingdom/save/UserDataToGraph.h"
+#include "common/engine/HostileStreams.h"
+#include "engine/storage/FolderLock.h"
 
 namespace {
 
@@ -77,6 +81,12 @@ std::string RootIsNotUserData() {
     return engine::nrbf::Writer::Write(g);
 }
 
+std::string NullKingdom() {
+    UserData u;
+    u.kingdomStat.reset();
+    return SaveCodec::Encode(u);
+}
+
 TEST_F(FileUtilitiesTest, AnUnreadableSaveIsMovedAsideAndAFreshKingdomStarts) {
     std::string valid = SaveCodec::Encode(Fixture("played"));
     const struct {
@@ -86,6 +96,9 @@ TEST_F(FileUtilitiesTest, AnUnreadableSaveIsMovedAsideAndAFreshKingdomStarts) {
         {"garbage", "not a save"},
         {"cut short", valid.substr(0, valid.size() / 2)},
         {"root is no UserData", RootIsNotUserData()},
+        {"no kingdom", NullKingdom()},
+        // 1 MB whose null runs claim 4096 slots every 14 bytes: over the reader's budget.
+        {"a memory bomb", hostile::NullRuns(1 << 20)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,6 +177,103 @@ TEST_F(FileUtilitiesTest, KillingASaveAtAnyMomentLeavesTheOldSaveOrTheNew) {
     // Kills fell both between and after completed saves.
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
+}
+
+// A FIFO in the save's place would block the game's start forever: it is moved aside at
+// once and a fresh kingdom starts.
+TEST_F(FileUtilitiesTest, AFifoInTheSavesPlaceIsSetAsideAtOnce) {
+    ASSERT_EQ(mkfifo(Save().c_str(), 0600), 0);
+    engine::LogCapture log;
+    EXPECT_TRUE(SameUserData(FileUtilities::LoadOrCreateUserData(), UserData{}));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("(it is a FIFO, not a regular file); it was moved to"), std::string::npos)
+        << log.Errors()[0];
+    ASSERT_EQ(KeptAside().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_fifo(KeptAside()[0]));
+    EXPECT_TRUE(FileUtilities::LoadUserData());
+}
+
+// A second game on a folder another holds says so once and plays without saving; the
+// holder's save stays as it was.
+TEST_F(FileUtilitiesTest, ASecondGameOnTheFolderPlaysWithoutSaving) {
+    const UserData played = Fixture("played");
+    ASSERT_TRUE(FileUtilities::SaveUserData(played));
+    const std::string before = ScratchFolder::Get(Save());
+    ScratchFolder other;
+    engine::DataFolder::Set(other.Path());
+    FileUtilities::LoadOrCreateUserData();  // this process lets go of the folder
+    engine::DataFolder::Set(folder_.Path());
+    std::string why;
+    std::optional<engine::FolderLock> holder = engine::FolderLock::Take(folder_.Path(), why);
+    ASSERT_TRUE(holder) << why;
+    {
+        engine::LogCapture log;
+        EXPECT_TRUE(SameUserData(FileUtilities::LoadOrCreateUserData(), played));
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{"The data folder " + folder_.Path().string() +
+                                                         " cannot be used (another Vellmora or vellmora-save is using "
+                                                         "it); this game runs without saving"});
+        EXPECT_FALSE(FileUtilities::SaveUserData(Fixture("late")));
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+    EXPECT_EQ(ScratchFolder::Get(Save()), before);
+    holder.reset();
+    FileUtilities::SaveUserData(Fixture("late"));  // still the same session
+    EXPECT_EQ(ScratchFolder::Get(Save()), before);
+    engine::DataFolder::Set(other.Path());
+    FileUtilities::LoadOrCreateUserData();
+    engine::DataFolder::Set(folder_.Path());
+    FileUtilities::LoadOrCreateUserData();  // the next session holds the folder
+    EXPECT_TRUE(FileUtilities::SaveUserData(Fixture("late")));
+    EXPECT_TRUE(SameUserData(FileUtilities::LoadUserData().value(), Fixture("late")));
+}
+
+// Two games started on one folder at the same moment, each saving its own kingdom again and
+// again: one of them holds the folder, and the save on disk is that one's, whole.
+TEST_F(FileUtilitiesTest, TwoGamesOnOneFolderLeaveAValidSave) {
+    const UserData records[2] = {Fixture("played"), Fixture("late")};
+    ScratchFolder elsewhere;
+    engine::DataFolder::Set(elsewhere.Path());
+    FileUtilities::LoadOrCreateUserData();  // nothing of this folder is held before the fork
+    engine::DataFolder::Set(folder_.Path());
+    // Each game reports how many of its saves were written, then lives on until both have
+    // reported: the holder keeps the folder while the other tries.
+    int go[2], report[2], done[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(report), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t games[2];
+    for (int g = 0; g < 2; ++g) {
+        games[g] = fork();
+        ASSERT_GE(games[g], 0);
+        if (games[g] == 0) {
+            engine::Log::SetEcho(false);
+            char byte;
+            if (read(go[0], &byte, 1) != 1) _exit(1);
+            FileUtilities::LoadOrCreateUserData();
+            char saved = 0;
+            for (int i = 0; i < 100; ++i) saved = static_cast<char>(saved + FileUtilities::SaveUserData(records[g]));
+            const char line[2] = {static_cast<char>(g), saved};
+            if (write(report[1], line, 2) != 2 || read(done[0], &byte, 1) != 1) _exit(1);
+            _exit(0);
+        }
+    }
+    ASSERT_EQ(write(go[1], "gg", 2), 2);
+    int saved[2] = {-1, -1};
+    for (int i = 0; i < 2; ++i) {
+        char line[2];
+        ASSERT_EQ(read(report[0], line, 2), 2);
+        saved[line[0] & 1] = line[1];
+    }
+    ASSERT_EQ(write(done[1], "dd", 2), 2);
+    for (pid_t game : games) waitpid(game, nullptr, 0);
+    for (int* p : {go, report, done}) close(p[0]), close(p[1]);
+    // One saved every time, the other never (which one, the race decides).
+    ASSERT_EQ(std::min(saved[0], saved[1]), 0);
+    ASSERT_EQ(std::max(saved[0], saved[1]), 100);
+    std::optional<UserData> onDisk = SaveCodec::Decode(ScratchFolder::Get(Save())).data;
+    ASSERT_TRUE(onDisk);
+    EXPECT_TRUE(SameUserData(*onDisk, records[saved[0] == 100 ? 0 : 1]));
+    EXPECT_EQ(folder_.Listing(), "Game.weeklyhow ");
 }
 
 }  // namespace

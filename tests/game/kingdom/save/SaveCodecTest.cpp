@@ -230,6 +230,49 @@ TEST(SaveCodec, RefusesGraphsThatAreNoSaveWithOneReason) {
     }
 }
 
+// Values no game reaches: a day that never ends (INT32_MIN questions asked), counters below
+// zero. Refused, so the game sets the file aside; the stats, which the rules do not clamp,
+// and the fields no rule reads may hold any value.
+TEST(SaveCodec, RefusesValuesTheRulesCannotReach) {
+    const struct {
+        const char* name;
+        std::function<void(UserData&)> edit;
+        const char* error;  // empty: read
+    } cases[] = {
+        {"morningCount INT32_MIN", [](UserData& u) { u.kingdomStat->morningCount = INT32_MIN; },
+         "morningCount -2147483648 and nightCount 0 are no moment of a day"},
+        {"a fourth morning question", [](UserData& u) { u.kingdomStat->morningCount = 4; }, "morningCount 4"},
+        {"a fourth night question", [](UserData& u) { u.kingdomStat->morningCount = 3, u.kingdomStat->nightCount = 4; },
+         "nightCount 4"},
+        {"a negative day", [](UserData& u) { u.kingdomStat->dayCount = -1; }, "kingdomStat.dayCount: negative (-1)"},
+        {"a negative tax count", [](UserData& u) { u.kingdomStat->tangThueCount = INT32_MIN; },
+         "kingdomStat.tangThueCount: negative (-2147483648)"},
+        {"a challenge on a negative day",
+         [](UserData& u) { u.specialEvent = std::make_shared<SpecialEvent>(), u.specialEvent->occurDay = -2; },
+         "specialEvent: a negative day"},
+        {"the end of a day", [](UserData& u) { u.kingdomStat->morningCount = 3, u.kingdomStat->nightCount = 3; }, ""},
+        {"stats at the limits",
+         [](UserData& u) {
+             u.kingdomStat->people = INT32_MIN, u.kingdomStat->gold = INT32_MAX, u.kingdomStat->dayCount = INT32_MAX;
+             u.kingdomStat->questionForRewardCount = INT32_MAX;
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserData u;
+        c.edit(u);
+        UserDataReadResult read = SaveCodec::Decode(SaveCodec::Encode(u));
+        if (*c.error) {
+            EXPECT_FALSE(read.data);
+            EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+        } else {
+            ASSERT_TRUE(read.data) << read.error;
+            EXPECT_TRUE(SameUserData(*read.data, u));
+        }
+    }
+}
+
 // Found by the fuzzer: a save whose float fields hold NaN bit patterns. It must read, write
 // back bit for bit, and survive the JSON tool's dump and write.
 TEST(SaveCodec, FloatsThatAreNotNumbersRoundTrip) {
