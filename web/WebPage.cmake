@@ -1,7 +1,7 @@
 # The platform layer of the browser build and the page's link of the game (included by
 # Web.cmake once the game's executable exists).
 set(web ${CMAKE_CURRENT_LIST_DIR})
-add_library(engine_web STATIC ${web}/BrowserBackend.cpp ${web}/BrowserLoop.cpp ${web}/BrowserPage.cpp
+add_library(engine_web STATIC ${web}/BrowserBackend.cpp ${web}/BrowserFileExchange.cpp ${web}/BrowserLoop.cpp ${web}/BrowserPage.cpp
                               ${web}/BrowserStorage.cpp)
 target_link_libraries(engine_web PUBLIC engine_sdl)
 target_link_libraries(vellmora PRIVATE engine_web)

@@ -18,6 +18,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/content/ContentLint.h"
+#include "web/BrowserFileExchange.h"
 #include "web/BrowserLoop.h"
 #include "web/BrowserPage.h"
 #include "web/BrowserStorage.h"
@@ -61,6 +62,7 @@ int RunGame(const Flags& flags) {
 #ifdef __EMSCRIPTEN__
     else engine::DataFolder::Set(web::DataFolder());
     web::SyncAfterEachSave();
+    web::BrowserFileExchange::Use();
 #endif
     const auto seed = flags.seed ? *flags.seed
                                  : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
