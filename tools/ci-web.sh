@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build in a real browser: builds the page (tools/web.sh), runs its bot in
-# headless Chromium and compares the JSON lines with the desktop bot's for the same seed and
-# resources, then checks that the title is drawn at a phone's size (412 x 915). Uses the
+# headless Chromium and compares its JSON lines with the desktop bot's for the same seed and
+# resources, and the save file it leaves with the desktop's, byte for byte (so a save carries
+# both ways); then checks that the title is drawn at a phone's size (412 x 915). Uses the
 # desktop game in BUILD_DIR (default build), building it if missing. The title picture is
 # left in build-web/.check/.
 set -euo pipefail
@@ -40,5 +41,5 @@ done
 [ -n "$url" ] || { echo "ci-web: the page server did not start" >&2; exit 1; }
 
 mkdir -p build-web/.check
-python3 tools/web-check.py bot "${url}index.html?$bot_query" "$work/desktop.jsonl"
+python3 tools/web-check.py bot "${url}index.html?$bot_query" "$work/desktop.jsonl" "$work/data/Game.weeklyhow"
 python3 tools/web-check.py title "${url}index.html" build-web/.check/title-412x915.png

@@ -2,8 +2,9 @@
 """The browser build in headless Chromium, driven over the DevTools protocol (the standard
 library only: a small WebSocket client below).
 
-  web-check.py bot URL DESKTOP_LINES   the page's bot (?autoplay=...) must print exactly the
-                                       desktop bot's JSON lines
+  web-check.py bot URL DESKTOP_LINES [DESKTOP_SAVE]
+                                       the page's bot (?autoplay=...) must print exactly the
+                                       desktop bot's JSON lines, and leave the same save file
   web-check.py title URL SHOT.png      the title at a phone's size (412 x 915) is drawn
   web-check.py figures URL             start to title, and frame times in play
 
@@ -186,12 +187,19 @@ class Browser:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
-def check_bot(url, desktop_file):
+def check_bot(url, desktop_file, desktop_save=None):
     expected = [line for line in open(desktop_file).read().splitlines() if line.strip()]
     browser = Browser(*PHONE)
     try:
         browser.call("Page.navigate", url=url)
         lines = browser.console(lambda kind, text: text.startswith("[vellmora] exit"), timeout=600)
+        # The save the page's codec wrote, as the bytes a download of it would carry.
+        save = browser.call("Runtime.evaluate", returnByValue=True, expression="""(() => {
+            const bytes = Module.FS.readFile("/vellmora/Game.weeklyhow");
+            let text = "";
+            for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+            return btoa(text);
+        })()""")["result"].get("value")
     finally:
         browser.close()
     got = [text for kind, text in lines if kind == "log" and text.startswith("{")]
@@ -204,6 +212,13 @@ def check_bot(url, desktop_file):
         sys.exit(f"web-check: the page's bot printed {len(got)} lines, the desktop's {len(expected)}; "
                  f"they differ ({exit_line})")
     print(f"web-check: the page's bot printed the desktop's {len(got)} lines exactly ({exit_line})")
+    if desktop_save:
+        page_save = base64.b64decode(save or "")
+        desktop_bytes = open(desktop_save, "rb").read()
+        if page_save != desktop_bytes:
+            sys.exit(f"web-check: the page's save ({len(page_save)} bytes) differs from the desktop's "
+                     f"({len(desktop_bytes)} bytes)")
+        print(f"web-check: the page's save is the desktop's, byte for byte ({len(page_save)} bytes)")
 
 
 def png_pixels(data):
@@ -297,7 +312,7 @@ def figures(url):
 if __name__ == "__main__":
     mode = sys.argv[1]
     if mode == "bot":
-        check_bot(sys.argv[2], sys.argv[3])
+        check_bot(sys.argv[2], sys.argv[3], sys.argv[4] if len(sys.argv) > 4 else None)
     elif mode == "title":
         check_title(sys.argv[2], sys.argv[3])
     elif mode == "figures":
