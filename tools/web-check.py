@@ -6,7 +6,7 @@ library only: a small WebSocket client below).
                                        the page's bot (?autoplay=...) must print exactly the
                                        desktop bot's JSON lines, and leave the same save file
   web-check.py title URL SHOT.png      the title at a phone's size (412 x 915) is drawn
-  web-check.py figures URL             start to title, and frame times in play
+  web-check.py figures URL [SHOT.png]  start to title, and frame times in play
 
 Chromium is the one on PATH (Debian's); CHROMIUM names another. Each run has a fresh profile.
 """
@@ -293,20 +293,24 @@ def check_title(url, shot):
     print(f"web-check: the title is drawn at {width} x {height} ({len(colours)} colours; {shot})")
 
 
-def figures(url):
+def figures(url, shot=None):
     browser = Browser(*PHONE)
     try:
         title_ms = wait_for_title(browser, url + ("&" if "?" in url else "?") + "frameStats=1")
         time.sleep(2)
-        # New game on the title, then play on: the first turn walks in and talks.
+        # New game on the title, then play on: the first turns walk in and talk. Only the
+        # reports that begin after the tap count.
         width, height = PHONE
-        browser.tap(width * 0.5, height * float(os.environ.get("NEW_GAME_Y", "0.80")))
+        browser.tap(width * 0.5, height * float(os.environ.get("NEW_GAME_Y", "0.855")))
+        browser.events.clear()
+        browser.console(lambda kind, text: "frame ms over" in text, timeout=120)
         lines = browser.console(lambda kind, text: "frame ms over" in text, timeout=120)
-        lines += browser.console(lambda kind, text: "frame ms over" in text, timeout=120)
+        if shot:
+            data = base64.b64decode(browser.call("Page.captureScreenshot", format="png")["data"])
+            open(shot, "wb").write(data)
     finally:
         browser.close()
-    frames = [text for kind, text in lines if "frame ms over" in text]
-    print(f"web-check: start to title {title_ms:.0f} ms; {frames[-1].replace('[vellmora] ', '')}")
+    print(f"web-check: start to title {title_ms:.0f} ms; in play, {lines[-1][1].replace('[vellmora] ', '')}")
 
 
 if __name__ == "__main__":
@@ -316,6 +320,6 @@ if __name__ == "__main__":
     elif mode == "title":
         check_title(sys.argv[2], sys.argv[3])
     elif mode == "figures":
-        figures(sys.argv[2])
+        figures(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None)
     else:
         sys.exit(__doc__)

@@ -14,7 +14,7 @@ namespace web {
 namespace {
 
 constexpr int GAME_SCENE_INDEX = 1;
-constexpr std::size_t FRAMES_PER_REPORT = 600;
+constexpr std::size_t FRAMES_PER_REPORT = 120;
 
 struct Loop {
     std::unique_ptr<engine::Application> application;
