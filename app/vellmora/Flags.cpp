@@ -1,5 +1,6 @@
 #include "Flags.h"
 
+#include <cctype>
 #include <charconv>
 #include <functional>
 
@@ -128,4 +129,61 @@ std::string FlagsHelp() {
         text += left + s.help + "\n";
     }
     return text;
+}
+
+namespace {
+
+// %XX and + decoded, as a form's query is written.
+std::string DecodeQueryPart(std::string_view part) {
+    std::string text;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        unsigned value = 0;
+        if (part[i] == '+') {
+            text += ' ';
+        } else if (part[i] == '%' && i + 2 < part.size() &&
+                   std::from_chars(part.data() + i + 1, part.data() + i + 3, value, 16).ptr == part.data() + i + 3) {
+            text += static_cast<char>(value);
+            i += 2;
+        } else {
+            text += part[i];
+        }
+    }
+    return text;
+}
+
+std::string FlagNameOf(std::string_view key) {
+    std::string name = "--";
+    for (char c : key) {
+        if (std::isupper(static_cast<unsigned char>(c))) {
+            name += '-';
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else {
+            name += c;
+        }
+    }
+    return name;
+}
+
+}  // namespace
+
+std::vector<std::string> ArgumentsFromQuery(std::string_view query) {
+    std::vector<std::string> arguments;
+    while (!query.empty()) {
+        const std::size_t end = std::min(query.find('&'), query.size());
+        const std::string_view pair = query.substr(0, end);
+        query.remove_prefix(std::min(end + 1, query.size()));
+        const std::size_t equals = std::min(pair.find('='), pair.size());
+        const std::string name = FlagNameOf(DecodeQueryPart(pair.substr(0, equals)));
+        const std::string value = equals < pair.size() ? DecodeQueryPart(pair.substr(equals + 1)) : "";
+        for (const FlagRow& row : Rows()) {
+            if (name != row.name) continue;
+            if (row.argument) {
+                arguments.push_back(name);
+                arguments.push_back(value);
+            } else if (value.empty() || value == "1" || value == "true") {
+                arguments.push_back(name);
+            }
+        }
+    }
+    return arguments;
 }

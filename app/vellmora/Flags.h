@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Flags {
@@ -26,3 +27,7 @@ struct Flags {
 // The flags, or none with `error` saying what is wrong.
 std::optional<Flags> ParseFlags(const std::vector<std::string>& arguments, std::string& error);
 std::string FlagsHelp();
+// A page address's query ("autoplay=wise&seed=5&newGame=1") as the flags it names
+// ("--autoplay wise --seed 5 --new-game"): camelCase keys are the flags' names, a flag without
+// a value is given by 1 or true; keys that name no flag are left out, as pages carry others.
+std::vector<std::string> ArgumentsFromQuery(std::string_view query);

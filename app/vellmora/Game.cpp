@@ -15,6 +15,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "game/foundation/TestKeys.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/SystemLanguage.h"
+#include "game/kingdom/Constants.h"
+#include "web/BrowserFileExchange.h"
+#include "web/BrowserLoop.h"
+#include "web/BrowserPage.h"
+#include "web/BrowserStorage.h"
+#endif
 
 namespace {
 
@@ -28,6 +36,10 @@ void ChooseResources(const Flags& flags) {
         engine::Resources::SetFolder(*flags.resources);
         return;
     }
+#ifdef __EMSCRIPTEN__
+    engine::Resources::SetFolder("/resources");  // where the page's packed resources are mounted
+    return;
+#endif
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     if (error) return;
@@ -39,17 +51,36 @@ void ChooseResources(const Flags& flags) {
     }
 }
 
+#ifdef __EMSCRIPTEN__
+// On the first start the game speaks the browser's language, when it offers it; otherwise
+// the player is asked, as everywhere.
+void FollowBrowserLanguage() {
+    if (engine::Preferences::HasKey(Constants::PLAYER_PREF_LANGUAGE)) return;
+    const std::string code = engine::LanguageCodeOf(web::BrowserLanguage());
+    for (std::string_view offered : {std::string_view("vi"), std::string_view("en")})
+        if (code == offered) engine::Preferences::SetString(Constants::PLAYER_PREF_LANGUAGE, code);
+}
+#endif
+
 }  // namespace
 
 int RunGame(const Flags& flags) {
     ChooseResources(flags);
     TestKeys::SetEnabled(flags.debug);
     if (flags.dataDir) engine::DataFolder::Set(*flags.dataDir);
+#ifdef __EMSCRIPTEN__
+    else engine::DataFolder::Set(web::DataFolder());
+    web::SyncAfterEachSave();
+    web::BrowserFileExchange::Use();
+#endif
     const auto seed = flags.seed ? *flags.seed
                                  : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     engine::Random::Seed(seed);
     engine::Preferences::Load();
     if (flags.autoplay) return RunAutoplay(flags);
+#ifdef __EMSCRIPTEN__
+    FollowBrowserLanguage();
+#endif
 
     auto application = std::make_unique<engine::Application>(CreateBackend(flags));
     if (!application->Start()) {
@@ -63,6 +94,9 @@ int RunGame(const Flags& flags) {
                            engine::Resources::Folder().string());
         return 1;
     }
+#ifdef __EMSCRIPTEN__
+    web::RunInBrowser(std::move(application), web::PageQuery().find("frameStats=1") != std::string::npos);
+#endif
     const int exitCode = application->Run(flags.quitAfter.value_or(-1));
     // The scenes go while the engine that tracks them is still whole.
     engine::Application::ResetEngine();

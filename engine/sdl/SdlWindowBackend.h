@@ -37,6 +37,10 @@ public:
     std::unique_ptr<AudioBackend> MakeAudio() override;
     std::unique_ptr<TextMeasurer> MakeTextMeasurer() override;
 
+protected:
+    // For a platform that sizes the window itself (the browser's page).
+    SDL_Window* window() const { return window_; }
+
 private:
     void ToggleFullScreen();
     void WaitForNextFrame();

@@ -1,10 +1,18 @@
 #include "game/popups/PopupSetting.h"
 
+#include "engine/core/Log.h"
+#include "engine/platform/FileExchange.h"
 #include "engine/preferences/Preferences.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
+#include "game/kingdom/EventManager.h"
+#include "game/kingdom/FileUtilities.h"
+#include "game/kingdom/save/SaveCodec.h"
 #include "game/kingdom/GameSystem.h"
 #include "game/popups/GamePopupIds.h"
 #include "game/scene/AudioSystem.h"
@@ -13,6 +21,14 @@
 ENGINE_REGISTER_COMPONENT(PopupSetting)
 
 namespace {
+
+constexpr int LOADING_SCENE_INDEX = 0;
+// Far above any kingdom's save; a larger file is no save of ours.
+constexpr std::size_t MAX_SAVE_BYTES = 64u << 20;
+
+void Tell(std::string_view key) {
+    Korvane::MiniPopup::UIManager::MessageBanner(EventManager::Tables().GetLocalizeText(key));
+}
 
 bool IsOn(std::string_view key) {
     return engine::Preferences::GetInt(key, AudioSystem::SETTING_ON) == AudioSystem::SETTING_ON;
@@ -69,6 +85,38 @@ void PopupSetting::MusicButtonClick() { Toggle(AudioSystem::PREF_MUSIC, handleMu
 void PopupSetting::SoundButtonClick() { Toggle(AudioSystem::PREF_SOUND, handleSound, soundPos1, soundPos2); }
 
 void PopupSetting::LanguageButtonClick() { Korvane::MiniPopup::UIManager::ShowPopup(GamePopupIds::popupLanguageChoose); }
+
+void PopupSetting::ExportButtonClick() {
+    std::string whyNot;
+    const auto bytes = engine::ReadWholeFile(FileUtilities::SavePath(), MAX_SAVE_BYTES, &whyNot);
+    if (!bytes) {
+        engine::Log::Error("Cannot export the save " + FileUtilities::SavePath().string() + ": " + whyNot);
+        return;
+    }
+    const auto where = engine::FileExchange::Current().Offer(FileUtilities::SAVE_FILE_NAME, *bytes);
+    if (!where) return;
+    if (!where->empty()) engine::Log::Info("Save exported to " + *where);
+    Tell("UI_SaveExported");
+}
+
+void PopupSetting::ImportButtonClick() {
+    engine::FileExchange::Current().Ask(FileUtilities::SAVE_FILE_NAME, MAX_SAVE_BYTES,
+                                        [](const std::string& bytes) { ImportSave(bytes); });
+}
+
+bool PopupSetting::ImportSave(std::string_view bytes) {
+    const UserDataReadResult read = SaveCodec::Decode(bytes);
+    if (!read.data) {
+        engine::Log::Error("The file to import is not a save (" + read.error + "); the kingdom is kept");
+        Tell("UI_NotASave");
+        return false;
+    }
+    // The very bytes, so the save goes on exactly as exported; then the game starts over.
+    if (!engine::DataFolder::Ensure() || !engine::WriteFileAtomic(FileUtilities::SavePath(), bytes)) return false;
+    GameSystem::LoadUserData();
+    engine::SceneManager::LoadScene(LOADING_SCENE_INDEX);
+    return true;
+}
 
 void PopupSetting::NotifyLanguageChange(const std::string& language) { ShowFlag(language); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The settings popup: the music and sound switches, whose handles slide between an "on" and
-// an "off" place, and the language button with the flag of the language in use.
+// an "off" place, the language button with the flag of the language in use, and the save
+// carried between devices (exported as a file, imported from one).
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,16 @@ public:
     void MusicButtonClick();
     void SoundButtonClick();
     void LanguageButtonClick();
-    ENGINE_ACTIONS(PopupSetting, HidePopup, MusicButtonClick, SoundButtonClick, LanguageButtonClick)
+    // The save file as it stands, handed to the player (a download in the browser).
+    void ExportButtonClick();
+    // A save file from the player replaces the kingdom, and the game starts again from it.
+    void ImportButtonClick();
+    ENGINE_ACTIONS(PopupSetting, HidePopup, MusicButtonClick, SoundButtonClick, LanguageButtonClick, ExportButtonClick,
+                   ImportButtonClick)
+
+    // The import itself: false (the kingdom untouched, the player told) for bytes that are no
+    // save.
+    static bool ImportSave(std::string_view bytes);
 
     void NotifyLanguageChange(const std::string& language) override;
 

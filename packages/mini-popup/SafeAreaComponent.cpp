@@ -6,10 +6,8 @@
 
 namespace Korvane::MiniPopup {
 
+// Browsers too: the page reads the screen's insets (env(safe-area-inset-*)) into the safe area.
 void SafeAreaComponent::UpdateSafeArea() {
-#ifdef __EMSCRIPTEN__
-    return;  // browsers report no safe area worth fitting to
-#else
     if (!rectTransform) rectTransform = gameObject().rectTransform();
     if (!rectTransform) return;
     const engine::Rect area = UIManager::SafeArea();
@@ -17,7 +15,6 @@ void SafeAreaComponent::UpdateSafeArea() {
     const auto height = static_cast<float>(engine::Screen::height());
     rectTransform->SetAnchorMin({area.x / width, area.y / height});
     rectTransform->SetAnchorMax({(area.x + area.width) / width, (area.y + area.height) / height});
-#endif
 }
 
 ENGINE_REGISTER_COMPONENT(SafeAreaComponent)

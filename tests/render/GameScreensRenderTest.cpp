@@ -233,7 +233,8 @@ const ScreenCase SCREENS[] = {
      {"txtTitle", "imgKing", "imgBubble", "btnTalk/txtLabel"}},
     {"shop", Shop, Popup(GamePopupIds::popupShop), "panel", true, {"txtTitle", "txtDiamond", "content/item1/txtName"}},
     {"settings", Settings, Popup(GamePopupIds::popupSetting), "panel", true,
-     {"txtTitle", "txtMusic", "txtSound", "txtLanguage", "btnLanguage/txtLabel"}},
+     {"txtTitle", "txtMusic", "txtSound", "txtLanguage", "btnLanguage/txtLabel", "btnExportSave/txtLabel",
+      "btnImportSave/txtLabel"}},
     {"watch_ads", WatchAds, Popup(GamePopupIds::popupWatchAds), "panel", true,
      {"txtHeader", "imgDemo", "txtReward", "btnWatch/txtLabel"}},
 };

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/preferences/Preferences.h"
+#include "common/engine/ScratchFolder.h"
 #include "common/game/PopupScene.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/AtomicFile.h"
+#include "game/kingdom/FileUtilities.h"
 #include "game/popups/PopupLanguageChoose.h"
 
 namespace {
@@ -105,6 +110,74 @@ TEST(PopupSetting, PopsInAndOutAndOpensTheLanguageChoice) {
     ASSERT_NE(choice, nullptr);
     EXPECT_TRUE(choice->gameObject().activeInHierarchy());
     EXPECT_TRUE(scene.log.Errors().empty()) << scene.log.Errors().front();
+}
+
+// The desktop's exchange folder, pointed at a scratch folder for one test.
+class Downloads {
+public:
+    Downloads() { setenv("XDG_DOWNLOAD_DIR", folder_.Path().c_str(), 1); }
+    ~Downloads() { unsetenv("XDG_DOWNLOAD_DIR"); }
+    std::filesystem::path File() const { return folder_ / "Game.weeklyhow"; }
+
+private:
+    ScratchFolder folder_;
+};
+
+std::string Read(const std::filesystem::path& file) { return engine::ReadWholeFile(file).value_or("(none)"); }
+
+TEST(PopupSetting, AnExportedSaveImportedLaterBringsItsKingdomBack) {
+    PopupScene scene;
+    Downloads downloads;
+    GameSystem::userdata.diamond = 42;
+    GameSystem::userdata.kingdomStat->people = 321;
+    GameSystem::SaveUserDataToLocal();
+    const std::string exported = Read(FileUtilities::SavePath());
+    scene.Show<PopupSetting>(POPUP);
+    scene.driver().StepSeconds(0.5);
+
+    ASSERT_TRUE(scene.driver().Click(PopupScene::PathIn(POPUP, "btnExportSave")));
+    EXPECT_EQ(Read(downloads.File()), exported);
+    scene.driver().StepSeconds(2);  // the banner that says so goes
+
+    GameSystem::userdata.diamond = 7;
+    GameSystem::userdata.kingdomStat->people = 5;
+    GameSystem::SaveUserDataToLocal();
+    // The game starts over within the tap's frame, so the button is gone by the time it reports.
+    scene.driver().Click(PopupScene::PathIn(POPUP, "btnImportSave"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), 0);
+    EXPECT_EQ(GameSystem::userdata.diamond, 42);
+    EXPECT_EQ(GameSystem::userdata.kingdomStat->people, 321);
+    EXPECT_EQ(Read(FileUtilities::SavePath()), exported);  // the very bytes, not a rewrite
+    EXPECT_TRUE(scene.log.Errors().empty()) << scene.log.Errors().front();
+}
+
+TEST(PopupSetting, AFileThatIsNoSaveLeavesTheKingdomAlone) {
+    struct Case {
+        const char* what;
+        std::string (*file)(const std::string& save);  // the file the player picks, from the real save
+    };
+    const Case cases[] = {
+        {"text", [](const std::string&) { return std::string("not a save at all"); }},
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"a save cut short", [](const std::string& save) { return save.substr(0, save.size() / 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PopupScene scene;
+        Downloads downloads;
+        GameSystem::userdata.diamond = 42;
+        GameSystem::SaveUserDataToLocal();
+        const std::string saved = Read(FileUtilities::SavePath());
+        ScratchFolder::Put(downloads.File(), c.file(saved));
+        scene.Show<PopupSetting>(POPUP);
+        scene.driver().StepSeconds(0.5);
+
+        ASSERT_TRUE(scene.driver().Click(PopupScene::PathIn(POPUP, "btnImportSave")));
+        EXPECT_EQ(GameSystem::userdata.diamond, 42);
+        EXPECT_EQ(Read(FileUtilities::SavePath()), saved);
+        ASSERT_EQ(scene.log.Errors().size(), 1u);
+        EXPECT_TRUE(scene.log.Errors()[0].starts_with("The file to import is not a save")) << scene.log.Errors()[0];
+    }
 }
 
 }  // namespace
