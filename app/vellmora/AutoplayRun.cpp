@@ -23,7 +23,8 @@ int RunAutoplay(const Flags& flags) {
     if (!driver.started() || !driver.LoadScene(0)) return 1;
     Autoplay bot(driver,
                  {.policy = *policy, .days = flags.days.value_or(INT_MAX), .newGame = flags.newGame,
-                  .lingerUntilQuit = flags.screenshot.has_value()},
+                  .lingerUntilQuit = flags.screenshot.has_value(),
+                  .quitAfter = flags.quitAfter.value_or(-1)},
                  std::cout);
     return bot.Run();
 }

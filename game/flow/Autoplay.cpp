@@ -66,6 +66,10 @@ bool Autoplay::Step() {
         exitCode_ = engine::Application::exitCode();
         return false;
     }
+    if (options_.quitAfter >= 0 && Now() + 1e-9 >= options_.quitAfter) {
+        exitCode_ = EXIT_DONE;
+        return false;
+    }
     if (finished_ || DaysDone()) {
         exitCode_ = EXIT_DONE;
         if (!options_.lingerUntilQuit) return false;

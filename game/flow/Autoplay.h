@@ -30,6 +30,8 @@ public:
         // Keeps the game running after the bot is done, until the app quits by itself (a
         // screenshot taken later than the last line).
         bool lingerUntilQuit = false;
+        // Game time after which the run stops as the app would (exit code 0), wherever play is.
+        double quitAfter = -1;
     };
 
     // Watches the game screen for as long as it lives.

@@ -195,8 +195,14 @@ void Gameplay::CheckStartGame() {
 void Gameplay::StartGame() {
     IsNight() ? ChangeToNight() : ChangeToDay();
     StartCoroutine(IEFallCoin(kingdomStat->gold));
-    StartCoroutine(IEStartQuestion());
     eventSelection.storyEventHappenedToday = false;
+    // A save taken during the day's end holds the day with every answer in: its end comes again, whole.
+    if (kingdomStat->nightCount >= Constants::NIGHT_QUESTION_COUNT) {
+        GameSystem::HoldKingdomForDayEnd();
+        StartCoroutine(IEDayEnd());
+    } else {
+        StartCoroutine(IEStartQuestion());
+    }
 }
 
 void Gameplay::UpdateDisplay() {
@@ -434,6 +440,7 @@ engine::Routine Gameplay::IEChoose(Selection selection) {
     Save();
     ReportAnswer(*event, selection.isYes ? GameplayWatcher::Answer::Yes : GameplayWatcher::Answer::No);
     co_await IEPostEvent();
+    if (reignEnded_) co_return;
     co_await IENpcGoOutside(event->characterCode);
     co_await IEDayStep();
 }
@@ -492,14 +499,25 @@ engine::Routine Gameplay::IEDayStep() {
         StartCoroutine(IEStartQuestion());
         co_return;
     }
+    // Stored with every answer in and nothing of the end applied; the end is stored only whole.
+    Save();
+    GameSystem::HoldKingdomForDayEnd();
+    co_await IEDayEnd();
+}
+
+engine::Routine Gameplay::IEDayEnd() {
+    const std::shared_ptr<::KingdomStat> kingdom = kingdomStat;
+    ::KingdomStat& k = *kingdom;
     if (watcher) watcher->OnDaySummary(k);
     co_await IEShowPopupAndWait(std::string(GamePopupIds::popupDayFinish));
     co_await CheckEndDayStatus();
     co_await CheckSpecialEventResult();
     co_await CheckGameOver();
+    if (reignEnded_) co_return;
     k.dayCount = SaturatingAdd(k.dayCount, 1);
     k.nightCount = 0;
     k.morningCount = 0;
+    GameSystem::ReleaseKingdom();
     Save();
     ChangeToDay();
     if (txtDay) engine::Tweens::Tint(*txtDay, engine::Color::White().WithAlpha(0), DAY_LABEL_FADE_TIME);
@@ -536,6 +554,10 @@ engine::Routine Gameplay::CheckGameOver() {
 }
 
 engine::Routine Gameplay::IEShowGameOver(std::string message, std::string_view title) {
+    // An ending is final: what is stored from now on is the new kingdom its replay starts, so
+    // Continue never plays on in the fallen one.
+    reignEnded_ = true;
+    StartNewKingdom();
     if (watcher) watcher->OnGameOver(title, message);
     auto* popup = dynamic_cast<PopupGameOver*>(UIManager::ShowPopup(GamePopupIds::popupGameOver));
     if (!popup) co_return;
@@ -544,12 +566,23 @@ engine::Routine Gameplay::IEShowGameOver(std::string message, std::string_view t
 
 void Gameplay::ResetData() {
     StopAllCoroutines();
+    StartNewKingdom();
+    // The new kingdom's numbers show at once, not only after its first answer.
+    UpdateDisplay();
+}
+
+void Gameplay::StartNewKingdom() {
+    GameSystem::ReleaseKingdom();
+    const std::int32_t oldDay = kingdomStat ? kingdomStat->dayCount : 0;
+    if (const std::shared_ptr<SpecialEvent>& challenge = GameSystem::userdata.specialEvent) {
+        // A kept challenge is as many days away in the new kingdom as it was in the old one.
+        challenge->occurDay = DayEndRules::DaysLeft(*challenge, oldDay);
+        challenge->toldDay = 0;  // drawn in the old kingdom, so at the new one's start
+    }
     kingdomStat = std::make_shared<::KingdomStat>();
     LoadAllEvents();
     RandomHouseIndexIfNeeded();
     Save();
-    // The new kingdom's numbers show at once, not only after its first answer.
-    UpdateDisplay();
 }
 
 void Gameplay::Replay() {

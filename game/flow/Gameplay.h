@@ -182,12 +182,17 @@ private:
     void SetAnswerButtonsShown(bool shown);
     void PlaceAnswerButtons(DialogShowButtonOption option);
     engine::Routine IEDayStep();
+    // The day's end after its sixth answer: summary, buildings, challenge, endings, the next day.
+    engine::Routine IEDayEnd();
+    // The new kingdom stored in place of the running one; it keeps what the save outlives a reign with.
+    void StartNewKingdom();
     engine::Routine IEShowGameOver(std::string message, std::string_view title);
     engine::Routine IEStorytellerPage(std::shared_ptr<const KingdomEvent> page);
     std::string AnnouncementText(const KingdomEvent& event, const std::string& answer);
     void ReportAnswer(const KingdomEvent& event, GameplayWatcher::Answer answer);
 
-    std::optional<float> yesButtonX_;  // where the layout puts Yes beside No
+    std::optional<float> yesButtonX_;
+    bool reignEnded_ = false;  // an ending was reached: nothing of this kingdom plays on  // where the layout puts Yes beside No
     // The jobs the screen hands on, each in a file of its own; they run their routines here.
     CoinPile coinPile_;
     StatNotices statNotices_;

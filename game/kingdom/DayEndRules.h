@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/kingdom/KingdomStat.h"
+#include "game/kingdom/SpecialEvent.h"
 
 struct DayEndRules {
     struct BuildingYield {
@@ -31,4 +32,7 @@ struct DayEndRules {
     // The day's population change: every point of happiness above content adds a person, and
     // a shortfall drives away half as many (truncated toward zero).
     static std::int32_t PopulationChange(std::int32_t happiness);
+    // The days from `day` until the challenge falls due, never below zero: a new kingdom starts
+    // on day 0, so this is also the challenge's day in the kingdom that follows.
+    static std::int32_t DaysLeft(const SpecialEvent& challenge, std::int32_t day);
 };

@@ -27,6 +27,16 @@ ENGINE_CONTEXT_STATE(GameSystem::poolObjects);
 ENGINE_CONTEXT_STATE(GameSystem::refreshShop);
 
 namespace {
+// The kingdom and the challenge as the running day's end found them (HoldKingdomForDayEnd).
+std::shared_ptr<const KingdomStat> heldKingdom_;
+std::shared_ptr<const SpecialEvent> heldChallenge_;
+bool holding_ = false;
+}  // namespace
+ENGINE_CONTEXT_STATE(heldKingdom_);
+ENGINE_CONTEXT_STATE(heldChallenge_);
+ENGINE_CONTEXT_STATE(holding_);
+
+namespace {
 
 // Two scale legs of `speed` seconds each (start → peak → end), then `done`.
 void ScaleThrough(engine::GameObject& obj, float start, float peak, float end, float speed,
@@ -88,7 +98,27 @@ void GameSystem::LoadUserData() {
 void GameSystem::SaveUserDataToLocal() {
     // A new kingdom started on the game screen replaces its object: link it back first.
     if (std::shared_ptr<KingdomStat> running = KingdomInPlay::SharedKingdom()) userdata.kingdomStat = std::move(running);
-    FileUtilities::SaveUserData(userdata);
+    if (!holding_) {
+        FileUtilities::SaveUserData(userdata);
+        return;
+    }
+    UserData stored = userdata;
+    stored.kingdomStat = std::make_shared<KingdomStat>(*heldKingdom_);
+    stored.specialEvent = heldChallenge_ ? std::make_shared<SpecialEvent>(*heldChallenge_) : nullptr;
+    FileUtilities::SaveUserData(stored);
+}
+
+void GameSystem::HoldKingdomForDayEnd() {
+    if (std::shared_ptr<KingdomStat> running = KingdomInPlay::SharedKingdom()) userdata.kingdomStat = std::move(running);
+    heldKingdom_ = std::make_shared<const KingdomStat>(*userdata.kingdomStat);
+    heldChallenge_ = userdata.specialEvent ? std::make_shared<const SpecialEvent>(*userdata.specialEvent) : nullptr;
+    holding_ = true;
+}
+
+void GameSystem::ReleaseKingdom() {
+    holding_ = false;
+    heldKingdom_.reset();
+    heldChallenge_.reset();
 }
 
 void GameSystem::AddDiamond(std::int32_t amount) {

@@ -35,6 +35,11 @@ public:
     // ---- the saved record ----
     static void LoadUserData();
     static void SaveUserDataToLocal();
+    // While the day's end runs, saves keep the kingdom and the challenge as they stood when it
+    // began (every answer in, nothing of the end applied), so a resume plays the whole end once.
+    // Diamonds, items and the pet are saved as they change.
+    static void HoldKingdomForDayEnd();
+    static void ReleaseKingdom();
     static void AddDiamond(std::int32_t amount);
     static float GetDiamondPrice(std::int32_t level);
     // The date as the number yyyymmdd.
@@ -74,5 +79,6 @@ public:
 
 private:
     static void RenewPool();
+
     int sceneLoadedListener_ = 0;
 };

@@ -54,4 +54,15 @@ TEST(DayEndRules, TheFirstCollapsedStatOfPeopleGoldAndHappinessNamesTheEnd) {
     }
 }
 
+TEST(DayEndRules, AKeptChallengeKeepsItsDistanceAndIsNeverInThePast) {
+    SpecialEvent challenge;
+    struct Case {
+        std::int32_t occurDay, day, left;
+    } cases[] = {{26, 25, 1}, {30, 25, 5}, {25, 25, 0}, {10, 25, 0}, {3, 0, 3}, {2147483647, -5, 2147483647}, {-2147483647 - 1, 2147483647, 0}};
+    for (const Case& c : cases) {
+        challenge.occurDay = c.occurDay;
+        EXPECT_EQ(DayEndRules::DaysLeft(challenge, c.day), c.left) << c.occurDay << " from " << c.day;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,162 @@
+// Quit anywhere, continue exactly: a seeded game is played through the real scene by the bot,
+// every save it writes is kept, and play is continued from each one in a fresh engine.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "common/game/GameScreen.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Json.h"
+#include "game/flow/Autoplay.h"
+#include "game/kingdom/DayEndRules.h"
+#include "game/kingdom/FileUtilities.h"
+#include "game/kingdom/save/SaveCodec.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<engine::Json> Lines(const std::string& text) {
+    std::vector<engine::Json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(engine::Json::parse(line));
+    return lines;
+}
+
+struct Played {
+    std::vector<std::string> saves;  // each distinct save file, in the order written
+    std::vector<bool> afterEnding;   // whether the save was written while an ending was on screen
+    std::string out;
+};
+
+bool Ended(const std::string& out) { return out.find(R"("kind":"gameOver")") != std::string::npos; }
+
+// The bot plays from `save` (a new game when empty) for `days` days; an ending is replayed up
+// to `replays` times, for a day more each. With `keepSaves`, every save file it leaves after a
+// frame is kept.
+Played Play(const std::string& save, int days, bool keepSaves, std::uint64_t seed, int replays = 0) {
+    engine::Random::Seed(seed);
+    GameScreen screen(GameScreen::Tables::Shipped);
+    if (!save.empty()) std::ofstream(FileUtilities::SavePath(), std::ios::binary) << save;
+    EXPECT_TRUE(screen.driver().LoadScene(0));
+    Played played;
+    bool newGame = save.empty();
+    for (;;) {
+        std::ostringstream out;
+        Autoplay bot(screen.driver(),
+                     {.policy = AutoplayPolicy::Kind::Random, .days = days, .newGame = newGame, .thinkTime = 0.2},
+                     out);
+        while (bot.Step()) {
+            if (!keepSaves) continue;
+            std::string bytes = ReadFile(FileUtilities::SavePath());
+            if (bytes.empty() || (!played.saves.empty() && played.saves.back() == bytes)) continue;
+            played.saves.push_back(std::move(bytes));
+            played.afterEnding.push_back(Ended(out.str()));
+        }
+        played.out += out.str();
+        if (!Ended(out.str()) || replays-- == 0) break;
+        const std::string replay = std::string(GameScreen::POPUPS) + "popupGameOver/btnReplay";
+        EXPECT_TRUE(screen.driver().RunUntil([&] { return screen.Ready(replay); }, 60));
+        screen.driver().Click(replay);  // the button is gone with its scene by the end of the frame
+        newGame = false;
+        days = 1;
+    }
+    return played;
+}
+
+KingdomStat KingdomOf(const std::string& save) {
+    UserDataReadResult read = SaveCodec::Decode(save);
+    EXPECT_TRUE(read.data) << read.error;
+    return read.data ? *read.data->kingdomStat : KingdomStat();
+}
+
+// What a continued run must show: the stored day's remaining answers and no more, its end
+// summarised once, a challenge only at its day's end, nothing after an ending.
+void CheckContinuation(const std::string& save, const std::string& out, std::size_t index) {
+    const KingdomStat stored = KingdomOf(save);
+    UserDataReadResult read = SaveCodec::Decode(save);
+    const std::shared_ptr<SpecialEvent> challenge = read.data ? read.data->specialEvent : nullptr;
+    const int answeredBefore = stored.morningCount + stored.nightCount;
+    int answered = answeredBefore, summaries = 0;
+    bool ended = false;
+    for (const engine::Json& line : Lines(out)) {
+        const std::string kind = line["kind"].get<std::string>();
+        ASSERT_FALSE(ended) << "play after an ending, save " << index << ": " << line.dump();
+        if (kind == "question" && line["answer"].get<std::string>() != "none") {
+            ++answered;
+            EXPECT_LE(answered, 6) << "a seventh answer in a day, save " << index;
+        } else if (kind == "daySummary") {
+            EXPECT_EQ(line["day"].get<int>(), stored.dayCount + 1) << "save " << index;
+            EXPECT_EQ(answered, 6) << "a day summarised before its six answers, save " << index;
+            ++summaries;
+            // Nothing of the day's end has landed yet when it is summarised.
+            if (answeredBefore == 6) {
+                EXPECT_EQ(line["people"].get<int>(), stored.people) << "save " << index;
+            }
+        } else if (kind == "challenge") {
+            ASSERT_TRUE(challenge) << "save " << index;
+            EXPECT_EQ(summaries, 1) << "a challenge outside its day's end, save " << index;
+            EXPECT_GE(stored.dayCount, challenge->occurDay) << "a challenge before its day, save " << index;
+        } else if (kind == "gameOver") {
+            ended = true;
+        }
+    }
+    EXPECT_LE(summaries, 1) << "save " << index;
+}
+
+TEST(Resume, EverySaveOfASeededGameContinuesIntoOneWholeDay) {
+    // This seed meets a challenge and a game over on day 3, then plays a day of the next kingdom.
+    const Played first = Play("", 4, true, 7, 1);
+    ASSERT_GT(first.saves.size(), 10u);
+    const std::string& out = first.out;
+    ASSERT_NE(out.find(R"("kind":"challenge")"), std::string::npos) << out;
+    ASSERT_TRUE(Ended(out)) << out;
+    ASSERT_NE(out.find(R"("kind":"daySummary","day":1)", out.find("gameOver")), std::string::npos) << out;
+    // Every kind of save point: during the questions, at the day's end, after an ending.
+    std::size_t dayEnds = 0;
+    for (std::size_t i = 0; i < first.saves.size(); ++i) {
+        const KingdomStat stored = KingdomOf(first.saves[i]);
+        if (first.afterEnding[i]) {
+            // Behind an ending only the new kingdom is stored.
+            EXPECT_EQ(stored.dayCount + stored.morningCount + stored.nightCount, 0) << "save " << i;
+        }
+        const bool atDayEnd = stored.nightCount >= 3;
+        dayEnds += atDayEnd;
+        // Sampled to keep the run short; every day-end save is tried.
+        if (!atDayEnd && i % 5 != 0 && i + 1 != first.saves.size()) continue;
+        const Played next = Play(first.saves[i], 1, false, 100 + i);
+        CheckContinuation(first.saves[i], next.out, i);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(dayEnds, 0u);
+}
+
+TEST(Resume, AStoredEndingStartsTheNewKingdomWithTheChallengeAsFarAway) {
+    GameScreen screen(GameScreen::Tables::Fixture);
+    screen.Open();
+    screen.PassTitle("btnStartNew");
+    KingdomStat& k = screen.kingdom();
+    k.dayCount = 25;
+    k.morningCount = 3;
+    k.nightCount = 2;  // the day's last question
+    k.people = -50;    // collapses at this day's end
+    ASSERT_TRUE(GameSystem::userdata.specialEvent);
+    GameSystem::userdata.specialEvent->occurDay = 27;
+    screen.Answer(true);
+    screen.Close("popupDayFinish");
+    ASSERT_TRUE(screen.driver().RunUntil([&] { return screen.PopupShown("popupGameOver"); }, 60));
+    const UserDataReadResult stored = SaveCodec::Decode(ReadFile(FileUtilities::SavePath()));
+    ASSERT_TRUE(stored.data);
+    EXPECT_EQ(stored.data->kingdomStat->dayCount, 0);
+    EXPECT_EQ(stored.data->kingdomStat->people, 100);
+    EXPECT_EQ(stored.data->kingdomStat->nightCount, 0);
+    ASSERT_TRUE(stored.data->specialEvent);
+    EXPECT_EQ(stored.data->specialEvent->occurDay, 2);
+}
+
+}  // namespace
