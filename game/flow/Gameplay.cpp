@@ -41,6 +41,8 @@
 ENGINE_REGISTER_COMPONENT(Gameplay)
 // Per game: a fresh engine starts without it.
 ENGINE_CONTEXT_STATE(Gameplay::nextButtonClicked);
+ENGINE_CONTEXT_STATE(Gameplay::awaitedPopup);
+ENGINE_CONTEXT_STATE(Gameplay::questionAwaitingAnswer);
 
 namespace {
 
@@ -272,6 +274,8 @@ engine::Routine Gameplay::IEStartQuestion() {
     co_await dialogManager->IERunText(txtCharacterName, event->displayName);
     const DialogShowButtonOption buttons = GetShowButtonOption(event->buttonShow);
     PlaceAnswerButtons(buttons);
+    questionAwaitingAnswer = true;
+    if (watcher) watcher->OnQuestionAsked(*event);
     // The turn goes on when the king answers (Choose).
     dialogManager->RunTextSentences(event->question, buttons);
 }
@@ -299,14 +303,14 @@ engine::Routine Gameplay::IEPostEvent() {
     if (!event) co_return;
     const std::string& id = event->eventId;
     if (id == Constants::EVENT_GAME_OVER_TANG_THUE) {
-        // Play goes on behind the popup, which only its replay leaves.
         co_await IEShowGameOver(EventManager::Tables().GetLocalizeText(Constants::GAME_OVER_CODE_TANG_THUE),
                                 TITLE_GAME_OVER);
     } else if (id == Constants::EVENT_UNLOCK_MINI_GAME) {
         ShowMessage(LocalizedFormat::Text("UI_SpeechUnlocked", MINI_GAME_UNLOCKED));
     } else if (id == Constants::EVENT_XEM_QUANG_CAO) {
+        // Awaited like every offer, so the day's summary never opens over it.
         if (RewardManager* rewards = RewardManager::Instance.get())
-            UIManager::ShowPopup(GamePopupIds::popupWatchAds, Data(rewards->RandomRewardNormal()));
+            co_await IEShowPopupAndWait(std::string(GamePopupIds::popupWatchAds), Data(rewards->RandomRewardNormal()));
     } else {
         co_await engine::WaitForFrame();
     }
@@ -378,11 +382,25 @@ void Gameplay::SetAnswerButtonsShown(bool shown) {
 
 engine::Routine Gameplay::IEShowPopupAndWait(std::string popupName, Korvane::MiniPopup::Core::InstantiateData data) {
     nextButtonClicked = false;
+    awaitedPopup = popupName;  // before the show: a popup may release while it opens
     if (!UIManager::ShowPopup(popupName, data)) {
+        awaitedPopup.clear();
         nextButtonClicked = true;
         co_return;
     }
     co_await waitUntilButtonClicked;
+}
+
+void Gameplay::ReleaseTurn(const engine::Component& popup) {
+    if (awaitedPopup.empty() || popup.gameObject().name() != awaitedPopup) return;
+    awaitedPopup.clear();
+    nextButtonClicked = true;
+}
+
+bool Gameplay::AwaitedPopupShown() {
+    if (awaitedPopup.empty()) return false;
+    auto* popup = UIManager::GetPopup<Korvane::MiniPopup::Core::UIPopupBase>(awaitedPopup);
+    return popup && popup->gameObject().activeInHierarchy();
 }
 
 engine::Routine Gameplay::IEShowMessageAndWait(std::string message) {
@@ -415,6 +433,7 @@ std::string Gameplay::AnnouncementText(const KingdomEvent& event, const std::str
 engine::Routine Gameplay::IEChoose(Selection selection) {
     const std::shared_ptr<const KingdomEvent> event = currentEvent();
     if (!event) co_return;
+    questionAwaitingAnswer = false;
     if (AudioSystem* audio = AudioSystem::Instance.get()) audio->PlayButtonSound();
     SetAnswerButtonsShown(false);
     if (selection.answer && !selection.answer->empty()) {
@@ -531,7 +550,6 @@ engine::Routine Gameplay::CheckSpecialEventResult() {
 engine::Routine Gameplay::CheckGameOver() {
     const std::string_view cause = DayEndRules::GameOverCause(*kingdomStat);
     if (cause.empty()) co_return;
-    // The day still advances behind the popup, which only its replay leaves.
     co_await IEShowGameOver(EventManager::Tables().GetLocalizeText(cause), TITLE_GAME_OVER);
 }
 
@@ -540,10 +558,15 @@ engine::Routine Gameplay::IEShowGameOver(std::string message, std::string_view t
     auto* popup = dynamic_cast<PopupGameOver*>(UIManager::ShowPopup(GamePopupIds::popupGameOver));
     if (!popup) co_return;
     co_await popup->ShowGameOver(message, LocalizedFormat::Text(TitleKey(title), title));
+    // Nothing starts behind an ending: the sequence that showed it ends here, and only Play
+    // again (which reloads the screen) begins the next.
+    co_await engine::WaitUntil([] { return false; });
 }
 
 void Gameplay::ResetData() {
     StopAllCoroutines();
+    awaitedPopup.clear();
+    questionAwaitingAnswer = false;
     kingdomStat = std::make_shared<::KingdomStat>();
     LoadAllEvents();
     RandomHouseIndexIfNeeded();

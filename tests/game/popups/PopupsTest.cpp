@@ -43,6 +43,7 @@ TEST_F(PopupsTest, AMessageShownTwiceReusesItsPopupAndItsCloseReleasesTheTurnAtO
     EXPECT_FLOAT_EQ(Height("popupStatus"), PopupStatus::SHOW_AT);
 
     Gameplay::nextButtonClicked = false;
+    Gameplay::awaitedPopup = "popupStatus";  // as the turn that opened it
     ASSERT_TRUE(screen.driver().Click("/CanvasPopup/popupStatus/btnClose"));
     EXPECT_TRUE(Gameplay::nextButtonClicked);
     EXPECT_TRUE(screen.PopupShown("popupStatus"));  // still fading out
@@ -129,6 +130,7 @@ TEST_F(PopupsTest, TheDaysSummaryShowsTheChangesAndClosingItSettlesTheDayOnce) {
         EXPECT_EQ(summary->txtStatus->text, c.verdict);
         screen.driver().StepSeconds(1.1);
         Gameplay::nextButtonClicked = false;
+        Gameplay::awaitedPopup = "popupDayFinish";  // as the turn that opened it
         ASSERT_TRUE(screen.driver().Click("/CanvasPopup/popupDayFinish/btnClose"));
         screen.driver().Click("/CanvasPopup/popupDayFinish/btnClose");  // a quick second tap
         EXPECT_TRUE(Gameplay::nextButtonClicked);
@@ -175,6 +177,7 @@ TEST_F(PopupsTest, AChallengeOfAnUnknownStatChangesNothingButANewOneIsDrawnAndSa
     GameSystem::userdata.specialEvent = odd;
     const KingdomStat before = screen.kingdom();
     Gameplay::nextButtonClicked = false;
+    Gameplay::awaitedPopup = "popupSpecialEventResult";  // as the turn that opened it
     Show<Korvane::MiniPopup::Core::UIPopupBase>("popupSpecialEventResult");
     screen.Close("popupSpecialEventResult");
     ASSERT_TRUE(screen.driver().RunUntil([] { return Gameplay::nextButtonClicked; }));
