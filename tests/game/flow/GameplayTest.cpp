@@ -126,7 +126,7 @@ TEST(GameplayFlow, ALargeGoldChallengeLetsTheDayGoOnAfterItsPopupHasGone) {
     EXPECT_EQ(screen.gameplay().currentGoldAppear, 25);  // 3200 of 5000 gold, of 40 coins
 }
 
-TEST(GameplayFlow, AStatAtZeroEndsTheGameOnlyAtTheDaysEnd) {
+TEST(GameplayFlow, AStatAtZeroEndsTheGameOnlyAtTheDaysEndAndNothingStartsBehindIt) {
     GameScreen screen;
     screen.Open();
     screen.PassTitle();
@@ -140,6 +140,16 @@ TEST(GameplayFlow, AStatAtZeroEndsTheGameOnlyAtTheDaysEnd) {
     ASSERT_TRUE(screen.driver().RunUntil([&] {
         return screen.driver().LabelText("/CanvasPopup/popupGameOver/txtContent") == "Kho bạc trống rỗng.";
     }));
+    // Nothing starts behind the ending: no new day, no offer, no question until Play again.
+    const std::int32_t day = screen.kingdom().dayCount;
+    const bool somethingStarted = screen.driver().RunUntil(
+        [&] {
+            return screen.kingdom().dayCount != day || screen.PopupShown("popupWatchAds") ||
+                   Gameplay::questionAwaitingAnswer;
+        },
+        60);
+    EXPECT_FALSE(somethingStarted);
+    EXPECT_TRUE(screen.PopupShown("popupGameOver"));
 }
 
 TEST(GameplayFlow, ReplayStartsANewKingdomAndKeepsTheDiamondsAndThePendingChallenge) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/ui/CanvasGroup.h"
 #include "common/game/GameScreen.h"
+#include "game/ads/RewardManager.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/FileUtilities.h"
@@ -169,7 +170,7 @@ TEST_F(PopupsTest, TheBackKeyClosesASideEffectLikeItsOwnControlSoTheTurnGoesOn) 
     EXPECT_EQ(screen.kingdom().happiness, 110);  // the change came after it
 }
 
-TEST_F(PopupsTest, AChallengeOfAnUnknownStatChangesNothingButANewOneIsDrawnAndSaved) {
+TEST_F(PopupsTest, AChallengeOfAnUnknownStatChangesNothingButANewOneIsDrawnAndSavedAndTheRewardBarReturns) {
     auto odd = std::make_shared<SpecialEvent>();
     odd->eventName = "Sương mù";
     odd->affectStat = "weather";
@@ -186,6 +187,11 @@ TEST_F(PopupsTest, AChallengeOfAnUnknownStatChangesNothingButANewOneIsDrawnAndSa
     EXPECT_EQ(screen.kingdom().happiness, before.happiness);
     ASSERT_NE(GameSystem::userdata.specialEvent, odd);
     EXPECT_EQ(FileUtilities::LoadOrCreateUserData().specialEvent->eventCode, GameSystem::userdata.specialEvent->eventCode);
+    // The reward bar fades out with the result and comes back, so offers go on all session.
+    RewardManager& bar = *RewardManager::Instance;
+    screen.driver().StepSeconds(6);
+    EXPECT_TRUE(bar.gameObject().activeInHierarchy());
+    EXPECT_FLOAT_EQ(bar.GetComponent<engine::CanvasGroup>()->alpha, 1);
 }
 
 }  // namespace
