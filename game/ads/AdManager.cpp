@@ -72,6 +72,10 @@ void AdManager::CreateBannerAds(engine::AdSize size, engine::AdPosition position
 
 void AdManager::ShowInterstitialAds(std::function<void()> action) {
     AdManager* manager = Instance.get();
+    if (IsShowingAd()) {  // one advert at a time; the caller's next step still runs
+        if (action) action();
+        return;
+    }
     if (IsInterstitialReady()) {
         onIntertistialClosed = std::move(action);
         manager->showingInterstitial_ = manager->interstitial;
@@ -84,6 +88,7 @@ void AdManager::ShowInterstitialAds(std::function<void()> action) {
 
 void AdManager::ShowRewardedAds(std::function<void()> action) {
     AdManager* manager = Instance.get();
+    if (IsShowingAd()) return;  // a second tap while one plays: its reward would be lost
     if (IsRewardedAdReady()) {
         onReward = std::move(action);
         manager->showingRewarded_ = manager->rewardedAd;
@@ -92,6 +97,11 @@ void AdManager::ShowRewardedAds(std::function<void()> action) {
         action();
     }
     LoadRewardedAds();
+}
+
+bool AdManager::IsShowingAd() {
+    AdManager* manager = Instance.get();
+    return manager && (manager->showingInterstitial_ || manager->showingRewarded_);
 }
 
 bool AdManager::IsInterstitialReady() {

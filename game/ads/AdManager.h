@@ -43,9 +43,12 @@ public:
     // once, so the caller's next step is never lost.
     static void ShowInterstitialAds(std::function<void()> action);
     // Shows the rewarded advert when one is loaded (the reward runs `action`); otherwise runs
-    // `action` at once. Either way the next rewarded advert starts loading.
+    // `action` at once. Either way the next rewarded advert starts loading. While an advert
+    // is on screen it does nothing.
     static void ShowRewardedAds(std::function<void()> action);
     static bool IsInterstitialReady();
+    // Whether an advert is on screen (until it closes); no second one starts meanwhile.
+    static bool IsShowingAd();
     // Whether a rewarded advert is loaded and ready (the programmer's events ask this).
     static bool IsRewardedAdReady();
 

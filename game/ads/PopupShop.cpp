@@ -125,6 +125,11 @@ void PopupShop::UpdateDisplay() {
 
 void PopupShop::TryBuyItem(RewardAdData data) {
     UserData& user = GameSystem::userdata;
+    // The magnifier shows the awaited answer's changes; with none awaited it is not sold.
+    if (data.id == MAGNIFIER_ID && !Gameplay::questionAwaitingAnswer) {
+        if (Gameplay* gameplay = Gameplay::Instance.get()) gameplay->ShowMessage(Localized("UI_MagnifierNothing"));
+        return;
+    }
     if (user.diamond < static_cast<float>(data.price)) {
         if (Gameplay* gameplay = Gameplay::Instance.get()) gameplay->ShowMessage(Localized("UICode20"));
         return;

@@ -18,6 +18,7 @@ void PopupWatchAds::OnEnable() {
 
 void PopupWatchAds::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {
     UIPopupBase::OnCustomShow(instantiateData);
+    ++showSerial_;
     slide_.Show(gameObject(), canvasGroup, SHOW_FROM, SHOW_AT);
     rewardAdData = Korvane::MiniPopup::Core::DataValue<RewardAdData>(instantiateData, 0);
     if (txtReward) txtReward->text = rewardAdData.displayText;
@@ -25,17 +26,22 @@ void PopupWatchAds::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData
 }
 
 void PopupWatchAds::WatchAds() {
+    if (AdManager::IsShowingAd()) return;  // the advert already playing grants this offer
     if (!AdManager::IsRewardedAdReady()) {
         TryShowInstertistialAds();
         return;
     }
-    AdManager::ShowRewardedAds([self = engine::Ref<PopupWatchAds>(this)] {
-        if (self) self->Grant(true);
+    // A reward belongs to the showing that asked for it: one arriving once this offer has
+    // closed (or the popup shows another offer) grants nothing and releases nothing.
+    AdManager::ShowRewardedAds([self = engine::Ref<PopupWatchAds>(this), serial = showSerial_] {
+        if (self && self->showSerial_ == serial && self->gameObject().activeInHierarchy()) self->Grant(true);
     });
 }
 
 void PopupWatchAds::TryShowInstertistialAds() {
-    if (!AdManager::IsInterstitialReady()) {
+    // Diamonds come only from a rewarded advert: the interstitial could not grant them, so the
+    // offer stays open and says there is no advertisement.
+    if (!AdManager::IsInterstitialReady() || rewardAdData.rewardAdType == RewardAdType::Diamond) {
         AdManager::LoadInterstitialAds();
         if (Gameplay* gameplay = Gameplay::Instance.get())
             gameplay->ShowMessage(EventManager::Tables().GetLocalizeText("UICode19"));
@@ -71,6 +77,7 @@ void PopupWatchAds::Grant(bool rewarded) {
 }
 
 void PopupWatchAds::HidePopup() {
+    ++showSerial_;  // the offer has gone
     slide_.Hide(gameObject(), canvasGroup, HIDE_TO);
-    Gameplay::nextButtonClicked = true;
+    Gameplay::ReleaseTurn(*this);
 }

@@ -34,4 +34,5 @@ private:
     void TryShowInstertistialAds();
 
     SlideFade slide_;
+    int showSerial_ = 0;  // one per showing of an offer, so a late reward finds it gone
 };

@@ -70,6 +70,10 @@ bool Autoplay::Step() {
         exitCode_ = EXIT_DONE;
         return false;
     }
+    if (fault_) {
+        exitCode_ = EXIT_QUESTION_BEHIND_POPUP;
+        return false;
+    }
     if (finished_ || DaysDone()) {
         exitCode_ = EXIT_DONE;
         if (!options_.lingerUntilQuit) return false;
@@ -203,6 +207,21 @@ void Autoplay::OnSideEffect(std::string_view text) {
     line["kind"] = "sideEffect";
     line["text"] = std::string(text);
     Print(line);
+}
+
+void Autoplay::OnQuestionAsked(const KingdomEvent& event) {
+    // The popups a turn waits on; a question must never start while one of them is open.
+    static constexpr std::string_view TURN_POPUPS[] = {
+        GamePopupIds::popupDayFinish, GamePopupIds::popupSideEffect, GamePopupIds::popupSpecialEventResult,
+        GamePopupIds::popupWatchAds, GamePopupIds::popupGameOver};
+    std::string open = Gameplay::AwaitedPopupShown() ? Gameplay::awaitedPopup : std::string();
+    if (engine::GameObject* layer = Found(popupLayer_, POPUP_LAYER); layer && open.empty())
+        for (engine::GameObject* popup : layer->children())
+            for (std::string_view name : TURN_POPUPS)
+                if (popup->activeInHierarchy() && popup->name() == name) open = popup->name();
+    if (open.empty()) return;
+    std::fprintf(stderr, "autoplay: question %s started while %s is open\n", event.eventId.c_str(), open.c_str());
+    fault_ = true;
 }
 
 void Autoplay::OnGameOver(std::string_view title, std::string_view message) {

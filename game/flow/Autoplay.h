@@ -21,6 +21,7 @@ public:
     static constexpr double THINK_TIME = 1.0;     // a player's look at a control before pressing it
     static constexpr int EXIT_DONE = 0;
     static constexpr int EXIT_STALLED = 3;
+    static constexpr int EXIT_QUESTION_BEHIND_POPUP = 4;
 
     struct Options {
         AutoplayPolicy::Kind policy = AutoplayPolicy::Kind::Wise;
@@ -47,6 +48,8 @@ public:
     bool Step();
     int exitCode() const { return exitCode_; }
 
+    // Fails the run when a question starts while a popup the turn waits on is still open.
+    void OnQuestionAsked(const KingdomEvent& event) override;
     void OnQuestionResolved(const KingdomEvent& event, Answer answer, const KingdomStat& kingdom, bool night) override;
     void OnDaySummary(const KingdomStat& kingdom) override;
     void OnChallengeHappened(const SpecialEvent& challenge) override;
@@ -78,5 +81,6 @@ private:
     const KingdomEvent* decidedFor_ = nullptr;  // the question whose answer is chosen
     bool answerYes_ = true;
     bool finished_ = false;
+    bool fault_ = false;  // a question started behind a popup: the run fails
     int exitCode_ = EXIT_DONE;
 };

@@ -41,6 +41,8 @@
 ENGINE_REGISTER_COMPONENT(Gameplay)
 // Per game: a fresh engine starts without it.
 ENGINE_CONTEXT_STATE(Gameplay::nextButtonClicked);
+ENGINE_CONTEXT_STATE(Gameplay::awaitedPopup);
+ENGINE_CONTEXT_STATE(Gameplay::questionAwaitingAnswer);
 
 namespace {
 
@@ -278,6 +280,8 @@ engine::Routine Gameplay::IEStartQuestion() {
     co_await dialogManager->IERunText(txtCharacterName, event->displayName);
     const DialogShowButtonOption buttons = GetShowButtonOption(event->buttonShow);
     PlaceAnswerButtons(buttons);
+    questionAwaitingAnswer = true;
+    if (watcher) watcher->OnQuestionAsked(*event);
     // The turn goes on when the king answers (Choose).
     dialogManager->RunTextSentences(event->question, buttons);
 }
@@ -305,14 +309,14 @@ engine::Routine Gameplay::IEPostEvent() {
     if (!event) co_return;
     const std::string& id = event->eventId;
     if (id == Constants::EVENT_GAME_OVER_TANG_THUE) {
-        // Play goes on behind the popup, which only its replay leaves.
         co_await IEShowGameOver(EventManager::Tables().GetLocalizeText(Constants::GAME_OVER_CODE_TANG_THUE),
                                 TITLE_GAME_OVER);
     } else if (id == Constants::EVENT_UNLOCK_MINI_GAME) {
         ShowMessage(LocalizedFormat::Text("UI_SpeechUnlocked", MINI_GAME_UNLOCKED));
     } else if (id == Constants::EVENT_XEM_QUANG_CAO) {
+        // Awaited like every offer, so the day's summary never opens over it.
         if (RewardManager* rewards = RewardManager::Instance.get())
-            UIManager::ShowPopup(GamePopupIds::popupWatchAds, Data(rewards->RandomRewardNormal()));
+            co_await IEShowPopupAndWait(std::string(GamePopupIds::popupWatchAds), Data(rewards->RandomRewardNormal()));
     } else {
         co_await engine::WaitForFrame();
     }
@@ -384,11 +388,25 @@ void Gameplay::SetAnswerButtonsShown(bool shown) {
 
 engine::Routine Gameplay::IEShowPopupAndWait(std::string popupName, Korvane::MiniPopup::Core::InstantiateData data) {
     nextButtonClicked = false;
+    awaitedPopup = popupName;  // before the show: a popup may release while it opens
     if (!UIManager::ShowPopup(popupName, data)) {
+        awaitedPopup.clear();
         nextButtonClicked = true;
         co_return;
     }
     co_await waitUntilButtonClicked;
+}
+
+void Gameplay::ReleaseTurn(const engine::Component& popup) {
+    if (awaitedPopup.empty() || popup.gameObject().name() != awaitedPopup) return;
+    awaitedPopup.clear();
+    nextButtonClicked = true;
+}
+
+bool Gameplay::AwaitedPopupShown() {
+    if (awaitedPopup.empty()) return false;
+    auto* popup = UIManager::GetPopup<Korvane::MiniPopup::Core::UIPopupBase>(awaitedPopup);
+    return popup && popup->gameObject().activeInHierarchy();
 }
 
 engine::Routine Gameplay::IEShowMessageAndWait(std::string message) {
@@ -421,6 +439,7 @@ std::string Gameplay::AnnouncementText(const KingdomEvent& event, const std::str
 engine::Routine Gameplay::IEChoose(Selection selection) {
     const std::shared_ptr<const KingdomEvent> event = currentEvent();
     if (!event) co_return;
+    questionAwaitingAnswer = false;
     if (AudioSystem* audio = AudioSystem::Instance.get()) audio->PlayButtonSound();
     SetAnswerButtonsShown(false);
     if (selection.answer && !selection.answer->empty()) {
@@ -549,7 +568,6 @@ engine::Routine Gameplay::CheckSpecialEventResult() {
 engine::Routine Gameplay::CheckGameOver() {
     const std::string_view cause = DayEndRules::GameOverCause(*kingdomStat);
     if (cause.empty()) co_return;
-    // The day still advances behind the popup, which only its replay leaves.
     co_await IEShowGameOver(EventManager::Tables().GetLocalizeText(cause), TITLE_GAME_OVER);
 }
 
@@ -562,6 +580,9 @@ engine::Routine Gameplay::IEShowGameOver(std::string message, std::string_view t
     auto* popup = dynamic_cast<PopupGameOver*>(UIManager::ShowPopup(GamePopupIds::popupGameOver));
     if (!popup) co_return;
     co_await popup->ShowGameOver(message, LocalizedFormat::Text(TitleKey(title), title));
+    // Nothing starts behind an ending: the sequence that showed it ends here, and only Play
+    // again (which reloads the screen) begins the next.
+    co_await engine::WaitUntil([] { return false; });
 }
 
 void Gameplay::ResetData() {
@@ -572,6 +593,8 @@ void Gameplay::ResetData() {
 }
 
 void Gameplay::StartNewKingdom() {
+    awaitedPopup.clear();
+    questionAwaitingAnswer = false;
     GameSystem::ReleaseKingdom();
     const std::int32_t oldDay = kingdomStat ? kingdomStat->dayCount : 0;
     if (const std::shared_ptr<SpecialEvent>& challenge = GameSystem::userdata.specialEvent) {

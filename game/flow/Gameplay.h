@@ -58,8 +58,13 @@ public:
 
     static inline engine::Ref<Gameplay> Instance;
     // The hand-over between timed steps: a step sets it false, opens a popup and waits until
-    // the popup sets it true as it closes.
+    // that popup sets it true as it closes (through ReleaseTurn). The popup waited on is named
+    // in `awaitedPopup`; another popup's close, or a callback arriving after the awaited one has
+    // gone, releases nothing.
     static inline bool nextButtonClicked = false;
+    static inline std::string awaitedPopup;
+    // Whether a question's answer buttons wait for the king (the magnifier has something to show).
+    static inline bool questionAwaitingAnswer = false;
     // Told what happens in play (the autoplay bot); none by default.
     static inline GameplayWatcher* watcher = nullptr;
 
@@ -165,6 +170,11 @@ public:
     void ResetData();
     void Replay();
     ENGINE_ACTIONS(Gameplay, ShowSetting, ShowShop, ShowSpecialEventStatus, Replay)
+
+    // A popup closing (or failing to open) releases the turn only when it is the one waited on.
+    static void ReleaseTurn(const engine::Component& popup);
+    // Whether the popup the turn waits on is still on screen.
+    static bool AwaitedPopupShown();
 
     // Opens a popup by name and waits until it releases the turn. A popup that cannot be
     // opened (its template is missing) releases it at once: play must never stall on it.

@@ -13,6 +13,8 @@ public:
 
     virtual ~GameplayWatcher() = default;
 
+    // A question is put to the king: its answer buttons are about to wait for him.
+    virtual void OnQuestionAsked(const KingdomEvent&) {}
     // An answer (or a page) has changed the stats and been recorded; `night` is the light it
     // was asked in.
     virtual void OnQuestionResolved(const KingdomEvent&, Answer, const KingdomStat&, bool /*night*/) {}

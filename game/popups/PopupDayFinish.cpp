@@ -48,5 +48,5 @@ void PopupDayFinish::HidePopup() {
         gameplay->ChangeStat(0, DayEndRules::PopulationChange(happiness), 0);
         gameplay->CheckShowAds();
     }
-    Gameplay::nextButtonClicked = true;
+    Gameplay::ReleaseTurn(*this);
 }

@@ -32,5 +32,5 @@ void PopupKinhLup::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData&
 
 void PopupKinhLup::HidePopup() {
     slide_.Hide(gameObject(), canvasGroup, 0);
-    Gameplay::nextButtonClicked = true;
+    Gameplay::ReleaseTurn(*this);
 }

@@ -8,6 +8,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Image.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventManager.h"
@@ -38,13 +39,21 @@ void Place(const engine::Ref<engine::RectTransform>& handle, engine::Vector3 pla
     if (handle) handle->SetAnchoredPosition(place.xy());
 }
 
-// Flips a switch in the preferences, moves its handle to the new state's place and lets the
-// sound desk follow.
-void Toggle(std::string_view key, const engine::Ref<engine::RectTransform>& handle, engine::Vector3 onPlace,
-            engine::Vector3 offPlace) {
+// The switch's track: green when on, grey when off.
+void PaintTrack(const engine::Ref<engine::Button>& button, bool on) {
+    if (!button) return;
+    if (auto* track = button->gameObject().GetComponent<engine::Image>())
+        track->sprite = engine::Resources::LoadSprite(on ? "ui_switch_back" : "ui_switch_back_off");
+}
+
+// Flips a switch in the preferences, moves its handle to the new state's place, paints its
+// track and lets the sound desk follow.
+void Toggle(std::string_view key, const engine::Ref<engine::Button>& button,
+            const engine::Ref<engine::RectTransform>& handle, engine::Vector3 onPlace, engine::Vector3 offPlace) {
     const bool wasOn = IsOn(key);
     engine::Preferences::SetInt(key, wasOn ? 0 : AudioSystem::SETTING_ON);
     Place(handle, wasOn ? offPlace : onPlace);
+    PaintTrack(button, !wasOn);
     if (AudioSystem* audio = AudioSystem::Instance.get()) audio->UpdateSetting();
 }
 
@@ -68,6 +77,8 @@ void PopupSetting::OnCustomStart() {
     // session does not read "on".
     Place(handleMusic, IsOn(AudioSystem::PREF_MUSIC) ? musicPos1 : musicPos2);
     Place(handleSound, IsOn(AudioSystem::PREF_SOUND) ? soundPos1 : soundPos2);
+    PaintTrack(btnMusic, IsOn(AudioSystem::PREF_MUSIC));
+    PaintTrack(btnSound, IsOn(AudioSystem::PREF_SOUND));
     Bind(btnMusic, this, &PopupSetting::MusicButtonClick);
     Bind(btnSound, this, &PopupSetting::SoundButtonClick);
 }
@@ -80,9 +91,9 @@ void PopupSetting::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData&
 
 void PopupSetting::HidePopup() { GameSystem::DoEffectDisappear(gameObject(), 1, 0.8f); }
 
-void PopupSetting::MusicButtonClick() { Toggle(AudioSystem::PREF_MUSIC, handleMusic, musicPos1, musicPos2); }
+void PopupSetting::MusicButtonClick() { Toggle(AudioSystem::PREF_MUSIC, btnMusic, handleMusic, musicPos1, musicPos2); }
 
-void PopupSetting::SoundButtonClick() { Toggle(AudioSystem::PREF_SOUND, handleSound, soundPos1, soundPos2); }
+void PopupSetting::SoundButtonClick() { Toggle(AudioSystem::PREF_SOUND, btnSound, handleSound, soundPos1, soundPos2); }
 
 void PopupSetting::LanguageButtonClick() { Korvane::MiniPopup::UIManager::ShowPopup(GamePopupIds::popupLanguageChoose); }
 

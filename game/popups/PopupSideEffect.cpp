@@ -21,7 +21,7 @@ void PopupSideEffect::ShowStatus(const std::string& message) {
 
 void PopupSideEffect::HidePopup() {
     slide_.Hide(gameObject(), canvasGroup, HIDE_TO);
-    Gameplay::nextButtonClicked = true;
+    Gameplay::ReleaseTurn(*this);
 }
 
 void PopupSideEffect::OnCustomForceClose() {

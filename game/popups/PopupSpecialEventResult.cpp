@@ -40,8 +40,12 @@ engine::Routine PopupSpecialEventResult::IEHidePopup() {
         if (stat == "happy") co_await gameplay->IEChangeStat(0, change, 0);
         if (stat == "gold") co_await gameplay->IEChangeStat(0, 0, change);
     }
-    if (RewardManager* rewards = RewardManager::Instance.get()) rewards->FadeOut();
+    const engine::Ref<RewardManager> rewards = RewardManager::Instance;
+    if (rewards) rewards->FadeOut();
     if (EventManager* events = EventManager::Instance.get()) GameSystem::userdata.specialEvent = events->GetRandomSpecialEvent();
     GameSystem::SaveUserDataToLocal();
-    Gameplay::nextButtonClicked = true;
+    Gameplay::ReleaseTurn(*this);
+    // The bar comes back for the next challenge, or no offer would come again this session.
+    co_await engine::WaitForSeconds(RewardManager::FADE_TIME);
+    if (rewards) rewards->FadeIn();
 }

@@ -19,7 +19,14 @@ std::string PopupSpecialEventStatus::DaysLeft(std::int32_t occurDay, std::int32_
     return text.str();
 }
 
-void PopupSpecialEventStatus::OnEnable() {
+void PopupSpecialEventStatus::OnEnable() { Refresh(); }
+
+void PopupSpecialEventStatus::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {
+    PopupWithCallbackFunction::OnCustomShow(instantiateData);
+    Refresh();
+}
+
+void PopupSpecialEventStatus::Refresh() {
     card.Find(gameObject());
     txtDayLeft = Utils::GetChildComponent<engine::RichText>(gameObject(), "txtDayLeft");
     const std::shared_ptr<SpecialEvent>& challenge = GameSystem::userdata.specialEvent;

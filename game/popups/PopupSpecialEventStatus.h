@@ -12,8 +12,11 @@ public:
     ChallengeCard card;
     engine::Ref<engine::RichText> txtDayLeft;
 
-    // Fills the card each time it is shown; without a challenge the labels keep what they had.
+    // Fills the card each time it is shown (a back-key close may leave it active, so the
+    // show refills it too); without a challenge the labels keep what they had.
     void OnEnable() override;
+    void OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) override;
+    void Refresh();
 
     // The days left as the card prints them.
     static std::string DaysLeft(std::int32_t occurDay, std::int32_t dayCount);

@@ -20,5 +20,5 @@ void PopupStatus::ShowStatus(const std::string& message) {
 
 void PopupStatus::HidePopup() {
     slide_.Hide(gameObject(), canvasGroup, HIDE_TO);
-    Gameplay::nextButtonClicked = true;  // at once, while the message still fades
+    Gameplay::ReleaseTurn(*this);  // at once, while the message still fades
 }

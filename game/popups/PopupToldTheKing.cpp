@@ -26,5 +26,5 @@ void PopupToldTheKing::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateD
 
 void PopupToldTheKing::HidePopup() {
     slide_.Hide(gameObject(), canvasGroup, HIDE_TO);
-    Gameplay::nextButtonClicked = true;
+    Gameplay::ReleaseTurn(*this);
 }

@@ -38,5 +38,5 @@ void PopupWeekend::VisitPlace(int) { engine::Log::Info("visit place"); }
 
 void PopupWeekend::HidePopup() {
     slide_.Hide(gameObject(), canvasGroup, -1);
-    Gameplay::nextButtonClicked = true;
+    Gameplay::ReleaseTurn(*this);
 }

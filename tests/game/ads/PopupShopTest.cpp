@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/ads/PopupWatchAds.h"
+#include "game/flow/Gameplay.h"
 #include "common/game/PopupScene.h"
 #include "game/kingdom/FileUtilities.h"
 #include "game/popups/PopupKinhLup.h"
@@ -67,6 +68,7 @@ TEST(PopupShop, TheMagnifierNeedsFiftyDiamondsAndIsUsedUpAtOnce) {
         SCOPED_TRACE(diamonds);
         ShopScene s;
         PopupShop& shop = s.Open(diamonds);
+        Gameplay::questionAwaitingAnswer = true;
         ASSERT_TRUE(s.Click(1, "btnBuy"));
         auto* magnifier = UIManager::GetPopup<PopupKinhLup>("popupKinhLup");
         s.scene.driver().StepSeconds(0.6);
@@ -87,6 +89,19 @@ TEST(PopupShop, TheMagnifierNeedsFiftyDiamondsAndIsUsedUpAtOnce) {
         EXPECT_TRUE(GameSystem::userdata.boughtItems->empty());  // never owned: always for sale
         EXPECT_TRUE(s.scene.driver().Find(PopupScene::PathIn(POPUP, ShopScene::Row(1, "btnBuy")))->activeSelf());
     }
+}
+
+TEST(PopupShop, NoMagnifierIsSoldWhileNoQuestionAwaitsAnAnswer) {
+    ShopScene s;
+    PopupShop& shop = s.Open(500);
+    Gameplay::questionAwaitingAnswer = false;  // answered: nothing left to reveal
+    ASSERT_TRUE(s.Click(1, "btnBuy"));
+    s.scene.driver().StepSeconds(0.6);
+    EXPECT_EQ(s.scene.Messages(), std::vector<std::string>{s.scene.events->GetLocalizeText("UI_MagnifierNothing")});
+    EXPECT_NE(s.scene.events->GetLocalizeText("UI_MagnifierNothing"), "UI_MagnifierNothing");
+    EXPECT_FLOAT_EQ(GameSystem::userdata.diamond, 500);
+    EXPECT_EQ(UIManager::GetPopup<PopupKinhLup>("popupKinhLup"), nullptr);
+    EXPECT_TRUE(shop.gameObject().activeSelf());
 }
 
 TEST(PopupShop, ABoughtPetIsOwnedOnceSavedAtOnceAndOffersItsSelectButton) {

@@ -96,11 +96,12 @@ TEST_F(RewardTest, WithNoAdvertisementAcceptingSaysSoAndKeepsTheOfferWhileDeclin
     EXPECT_EQ(screen.kingdom().gold, 200);
     screen.Close("popupStatus");
     Gameplay::nextButtonClicked = false;
+    Gameplay::awaitedPopup = "popupWatchAds";  // as the turn that opened it
     screen.Close("popupWatchAds");
     EXPECT_TRUE(Gameplay::nextButtonClicked);
 }
 
-TEST(RewardGrant, AWatchedAdvertisementGrantsItsRewardAndDiamondsOnlyForARewardedOne) {
+TEST(RewardGrant, AWatchedAdvertisementGrantsItsRewardAndDiamondsOnlyForARewardedOneOrTheOfferStaysOpen) {
     struct Case {
         RewardAdType type;
         bool rewardedReady;
@@ -128,7 +129,13 @@ TEST(RewardGrant, AWatchedAdvertisementGrantsItsRewardAndDiamondsOnlyForARewarde
         fresh.driver().StepSeconds(3);  // the advertisement plays and closes
         EXPECT_EQ(fresh.kingdom().gold, c.gold);
         EXPECT_FLOAT_EQ(GameSystem::userdata.diamond, c.diamonds);
-        EXPECT_FALSE(fresh.PopupShown("popupWatchAds"));
+        // Diamonds without a rewarded advert cannot be granted: the offer stays open and says so.
+        const bool ungranted = c.type == RewardAdType::Diamond && !c.rewardedReady;
+        EXPECT_EQ(fresh.PopupShown("popupWatchAds"), ungranted);
+        if (ungranted) {
+            EXPECT_EQ(fresh.driver().LabelText("/CanvasPopup/popupStatus/txtMessage"),
+                      EventManager::Instance->GetLocalizeText("UICode19"));
+        }
     }
 }
 

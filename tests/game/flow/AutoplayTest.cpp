@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "common/game/GameScreen.h"
+#include "packages/mini-popup/UIManager.h"
 
 namespace {
 
@@ -107,6 +108,29 @@ TEST(AutoplayPolicy, APendingChallengeCountsAsIfItHadStruck) {
     drought.affectStat = "gold";
     drought.changeStatNumber = -120;
     EXPECT_FALSE(wise.ChooseYes(feast, kingdom, &drought, {}));
+}
+
+}  // namespace
+
+namespace {
+
+// The run fails, with exit code 4, when a question starts while a popup the turn waits on is
+// still open; a question asked in the clear lets it go on.
+TEST(Autoplay, AQuestionStartingBehindATurnPopupFailsTheRun) {
+    for (const bool popupOpen : {false, true}) {
+        SCOPED_TRACE(popupOpen);
+        GameScreen screen;
+        screen.Open();
+        screen.PassTitle();
+        std::ostringstream out;
+        Autoplay bot(screen.driver(), {.days = 5, .thinkTime = 1000}, out);  // it presses nothing
+        if (popupOpen) Korvane::MiniPopup::UIManager::ShowPopup("popupDayFinish");
+        screen.gameplay().StartCoroutine(screen.gameplay().IEStartQuestion());
+        bool running = true;
+        for (int frame = 0; running && frame < 60 * 30; ++frame) running = bot.Step();
+        EXPECT_EQ(running, !popupOpen);
+        EXPECT_EQ(bot.exitCode(), popupOpen ? 4 : 0);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/scene/Ref.h"
 #include "common/game/GameScreen.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/RewardAdData.h"
+#include "packages/mini-popup/UIManager.h"
 #include "game/kingdom/Constants.h"
 #include "game/scene/BackgroundManager.h"
 
@@ -124,7 +126,7 @@ TEST(GameplayFlow, ALargeGoldChallengeLetsTheDayGoOnAfterItsPopupHasGone) {
     EXPECT_EQ(screen.gameplay().currentGoldAppear, 25);  // 3200 of 5000 gold, of 40 coins
 }
 
-TEST(GameplayFlow, AStatAtZeroEndsTheGameOnlyAtTheDaysEnd) {
+TEST(GameplayFlow, AStatAtZeroEndsTheGameOnlyAtTheDaysEndAndNothingStartsBehindIt) {
     GameScreen screen;
     screen.Open();
     screen.PassTitle();
@@ -138,6 +140,16 @@ TEST(GameplayFlow, AStatAtZeroEndsTheGameOnlyAtTheDaysEnd) {
     ASSERT_TRUE(screen.driver().RunUntil([&] {
         return screen.driver().LabelText("/CanvasPopup/popupGameOver/txtContent") == "Kho bạc trống rỗng.";
     }));
+    // Nothing starts behind the ending: no new day, no offer, no question until Play again.
+    const std::int32_t day = screen.kingdom().dayCount;
+    const bool somethingStarted = screen.driver().RunUntil(
+        [&] {
+            return screen.kingdom().dayCount != day || screen.PopupShown("popupWatchAds") ||
+                   Gameplay::questionAwaitingAnswer;
+        },
+        60);
+    EXPECT_FALSE(somethingStarted);
+    EXPECT_TRUE(screen.PopupShown("popupGameOver"));
 }
 
 TEST(GameplayFlow, ReplayStartsANewKingdomAndKeepsTheDiamondsAndThePendingChallenge) {
@@ -363,6 +375,49 @@ TEST(GameplayFlow, AnsweringNoToABuildingEventStillRaisesTheBuilding) {
     screen.AnswerAndWait(false);
     EXPECT_EQ(*screen.kingdom().specialBuildings, std::vector<std::string>{"NhaTho"});
     EXPECT_TRUE(*screen.kingdom().selectNo->Find("XayNhaTho"));
+}
+
+}  // namespace
+
+namespace {
+
+// A release belongs to the popup the turn waits on: for each popup that releases a turn, the
+// magnifier's close (a foreign popup) and a late call from a popup that has gone change
+// nothing; only the awaited popup's own close releases it.
+TEST(TurnRelease, OnlyTheAwaitedPopupsOwnCloseReleasesTheTurn) {
+    RewardAdData pet;
+    pet.rewardAdType = RewardAdType::Gold;
+    pet.displayText = "quà";
+    pet.amount = 0;
+    const std::string popups[] = {"popupDayFinish", "popupSideEffect", "popupSpecialEventResult", "popupWatchAds",
+                                  "popupStatus"};
+    for (const std::string& awaited : popups) {
+        SCOPED_TRACE(awaited);
+        GameScreen screen;
+        screen.Open();
+        Korvane::MiniPopup::Core::InstantiateData data;
+        if (awaited == "popupWatchAds") data.emplace_back(pet);
+        if (awaited == "popupSideEffect" || awaited == "popupStatus") data.emplace_back(std::string("tin"));
+        // A popup that closed before this wait began: its late call must not count.
+        Korvane::MiniPopup::UIManager::ShowPopup("popupKinhLup");
+        screen.Close("popupKinhLup");
+        auto* gone = Korvane::MiniPopup::UIManager::GetPopup<Korvane::MiniPopup::Core::UIPopupBase>("popupKinhLup");
+        ASSERT_NE(gone, nullptr);
+        screen.gameplay().StartCoroutine(screen.gameplay().IEShowPopupAndWait(awaited, data));
+        ASSERT_TRUE(screen.WaitForPopup(awaited));
+        EXPECT_FALSE(Gameplay::nextButtonClicked);
+
+        Korvane::MiniPopup::UIManager::ShowPopup("popupKinhLup");  // foreign: opened from the shop
+        screen.Close("popupKinhLup");
+        Gameplay::ReleaseTurn(*gone);  // late
+        screen.driver().StepSeconds(0.5);
+        EXPECT_FALSE(Gameplay::nextButtonClicked);
+        EXPECT_TRUE(Gameplay::AwaitedPopupShown());
+
+        screen.Close(awaited);
+        EXPECT_TRUE(screen.driver().RunUntil([] { return Gameplay::nextButtonClicked; }, 10));
+        EXPECT_FALSE(Gameplay::AwaitedPopupShown());
+    }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ TEST(PopupKinhLup, SlidesDownAsItFadesInAndReleasesTheTurnAsSoonAsItIsClosed) {
     EXPECT_FLOAT_EQ(popup.canvasGroup->alpha, 1);
 
     Gameplay::nextButtonClicked = false;
+    Gameplay::awaitedPopup = popup.gameObject().name();  // as a turn waiting on it
     ASSERT_TRUE(scene.driver().Click(PopupScene::PathIn(POPUP, "btnClose")));
     EXPECT_TRUE(Gameplay::nextButtonClicked);
     EXPECT_TRUE(popup.gameObject().activeSelf());

@@ -45,6 +45,7 @@ TEST(PopupWeekend, NamesAButtonPerPlaceLeavesTheRestAndAnyPlaceClosesIt) {
     EXPECT_FLOAT_EQ(popup.transform().position().y, 0);
 
     Gameplay::nextButtonClicked = false;
+    Gameplay::awaitedPopup = popup.gameObject().name();  // as a turn waiting on it
     ASSERT_TRUE(scene.driver().Click(PopupScene::PathIn(POPUP, "Scroll View/Viewport/Content/btnPlace2")));
     EXPECT_TRUE(scene.log.Has("visit place"));
     EXPECT_TRUE(Gameplay::nextButtonClicked);

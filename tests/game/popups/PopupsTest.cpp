@@ -5,6 +5,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/ui/CanvasGroup.h"
 #include "common/game/GameScreen.h"
+#include "game/ads/RewardManager.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/FileUtilities.h"
@@ -43,6 +44,7 @@ TEST_F(PopupsTest, AMessageShownTwiceReusesItsPopupAndItsCloseReleasesTheTurnAtO
     EXPECT_FLOAT_EQ(Height("popupStatus"), PopupStatus::SHOW_AT);
 
     Gameplay::nextButtonClicked = false;
+    Gameplay::awaitedPopup = "popupStatus";  // as the turn that opened it
     ASSERT_TRUE(screen.driver().Click("/CanvasPopup/popupStatus/btnClose"));
     EXPECT_TRUE(Gameplay::nextButtonClicked);
     EXPECT_TRUE(screen.PopupShown("popupStatus"));  // still fading out
@@ -129,6 +131,7 @@ TEST_F(PopupsTest, TheDaysSummaryShowsTheChangesAndClosingItSettlesTheDayOnce) {
         EXPECT_EQ(summary->txtStatus->text, c.verdict);
         screen.driver().StepSeconds(1.1);
         Gameplay::nextButtonClicked = false;
+        Gameplay::awaitedPopup = "popupDayFinish";  // as the turn that opened it
         ASSERT_TRUE(screen.driver().Click("/CanvasPopup/popupDayFinish/btnClose"));
         screen.driver().Click("/CanvasPopup/popupDayFinish/btnClose");  // a quick second tap
         EXPECT_TRUE(Gameplay::nextButtonClicked);
@@ -167,7 +170,7 @@ TEST_F(PopupsTest, TheBackKeyClosesASideEffectLikeItsOwnControlSoTheTurnGoesOn) 
     EXPECT_EQ(screen.kingdom().happiness, 110);  // the change came after it
 }
 
-TEST_F(PopupsTest, AChallengeOfAnUnknownStatChangesNothingButANewOneIsDrawnAndSaved) {
+TEST_F(PopupsTest, AChallengeOfAnUnknownStatChangesNothingButANewOneIsDrawnAndSavedAndTheRewardBarReturns) {
     auto odd = std::make_shared<SpecialEvent>();
     odd->eventName = "Sương mù";
     odd->affectStat = "weather";
@@ -175,6 +178,7 @@ TEST_F(PopupsTest, AChallengeOfAnUnknownStatChangesNothingButANewOneIsDrawnAndSa
     GameSystem::userdata.specialEvent = odd;
     const KingdomStat before = screen.kingdom();
     Gameplay::nextButtonClicked = false;
+    Gameplay::awaitedPopup = "popupSpecialEventResult";  // as the turn that opened it
     Show<Korvane::MiniPopup::Core::UIPopupBase>("popupSpecialEventResult");
     screen.Close("popupSpecialEventResult");
     ASSERT_TRUE(screen.driver().RunUntil([] { return Gameplay::nextButtonClicked; }));
@@ -183,6 +187,11 @@ TEST_F(PopupsTest, AChallengeOfAnUnknownStatChangesNothingButANewOneIsDrawnAndSa
     EXPECT_EQ(screen.kingdom().happiness, before.happiness);
     ASSERT_NE(GameSystem::userdata.specialEvent, odd);
     EXPECT_EQ(FileUtilities::LoadOrCreateUserData().specialEvent->eventCode, GameSystem::userdata.specialEvent->eventCode);
+    // The reward bar fades out with the result and comes back, so offers go on all session.
+    RewardManager& bar = *RewardManager::Instance;
+    screen.driver().StepSeconds(6);
+    EXPECT_TRUE(bar.gameObject().activeInHierarchy());
+    EXPECT_FLOAT_EQ(bar.GetComponent<engine::CanvasGroup>()->alpha, 1);
 }
 
 }  // namespace
