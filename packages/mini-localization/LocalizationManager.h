@@ -23,9 +23,9 @@ public:
     // Raised after every change of the table, callbacks in the order they were added.
     static inline engine::Event<> OnUpdateText;
 
-    // Loads the language's file and override; true when it was loaded. A file that cannot be
-    // read leaves everything as it was; a fault met while reading keeps the texts read before
-    // it but changes neither the current language nor tells the labels.
+    // Loads the language's file and override; true when it was loaded. A file or override that
+    // cannot be read whole leaves the table and the current language as they were and tells
+    // no label.
     static bool ChooseLanguage(SystemLanguage systemLanguage);
     // Lays the current language's stored override (again) over the table; true when applied.
     static bool OnLanguageXmlOnlineChange();

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
+#include "packages/mini-localization/core/Utf8.h"
 
 namespace Korvane::MiniLocalization {
 namespace {
@@ -79,9 +80,13 @@ LanguageFile::LanguageFile(LanguageFile&&) noexcept = default;
 LanguageFile& LanguageFile::operator=(LanguageFile&&) noexcept = default;
 LanguageFile::~LanguageFile() = default;
 
-std::optional<LanguageFile> LanguageFile::Parse(std::string_view text, std::string source) {
+std::optional<LanguageFile> LanguageFile::Parse(std::string_view bytes, std::string source, Encoding encoding) {
     auto document = std::make_unique<pugi::xml_document>();
-    pugi::xml_parse_result result = document->load_buffer(text.data(), text.size(), PARSE_OPTIONS, pugi::encoding_utf8);
+    // pugixml reads the mark or the first characters and converts to UTF-8; it passes broken
+    // UTF-8 through as it is, which the entries' repair below takes care of.
+    pugi::xml_parse_result result =
+        document->load_buffer(bytes.data(), bytes.size(), PARSE_OPTIONS,
+                              encoding == Encoding::Detect ? pugi::encoding_auto : pugi::encoding_utf8);
     std::string fault = result ? DocumentLevelFault(*document)
                                : std::string(result.description()) + " at byte " + std::to_string(result.offset);
     if (!fault.empty()) {
@@ -92,16 +97,9 @@ std::optional<LanguageFile> LanguageFile::Parse(std::string_view text, std::stri
 }
 
 bool LanguageFile::ForEachEntry(const EntryVisitor& visit) const {
-    pugi::xml_node root = document_->first_child().next_sibling();
-    if (!root) {
-        Fault("no second top-level node; the root element comes after the XML declaration");
-        return false;
-    }
-    // Anything else there would silently give an empty table while reporting success.
-    if (root.type() != pugi::node_element) {
-        Fault("the node after the XML declaration is " + std::string(NodeKind(root)) + ", not the root element");
-        return false;
-    }
+    // Parse made sure there is exactly one; comments and processing instructions around it
+    // are allowed at the top level, as the declaration is.
+    pugi::xml_node root = document_->find_child([](pugi::xml_node node) { return node.type() == pugi::node_element; });
     // A group that is not an element has no children, so it is passed over by itself.
     for (pugi::xml_node group : root.children()) {
         int position = 0;
@@ -117,7 +115,7 @@ bool LanguageFile::ForEachEntry(const EntryVisitor& visit) const {
                 Fault("an entry without the attribute name" + where);
                 return false;
             }
-            visit(name.value(), CleanValue(InnerText(entry)));
+            visit(Utf8::Valid(name.value()), CleanValue(Utf8::Valid(InnerText(entry))));
         }
     }
     return true;

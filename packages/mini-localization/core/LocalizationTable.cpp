@@ -1,11 +1,37 @@
 #include "packages/mini-localization/core/LocalizationTable.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "packages/mini-localization/core/LanguageFile.h"
-#include "packages/mini-localization/core/TextDecoder.h"
 #include "packages/mini-localization/core/Utf8.h"
 
 namespace Korvane::MiniLocalization {
+
+namespace {
+
+// `onlineXml` laid over `texts`; false at a fault, leaving `texts` part-way. The replacements
+// are told only once the whole override was read: a refused one replaced nothing.
+bool LayOverride(LocalizationTable::TextMap& texts, SystemLanguage language, std::string_view onlineXml) {
+    if (onlineXml.empty()) return true;
+    // Stored text should be UTF-8 already; whatever wrote it, the table holds only valid text.
+    std::optional<LanguageFile> override = LanguageFile::Parse(Utf8::Valid(onlineXml), LanguageName(language) + " online xml",
+                                                               LanguageFile::Encoding::Utf8);
+    std::vector<std::string> replaced;
+    bool read = override && override->ForEachEntry([&](const std::string& key, std::string value) {
+        if (std::string* present = texts.Find(key)) {
+            *present = std::move(value);
+            replaced.push_back(key);
+        } else {
+            texts.TryAdd(key, std::move(value));
+        }
+    });
+    if (!read) return false;
+    for (const std::string& key : replaced) engine::Log::Error("[Localization] " + key + "  had replace by online xml");
+    return true;
+}
+
+}  // namespace
 
 bool LocalizationTable::Load(SystemLanguage language, std::optional<std::string_view> fileBytes,
                              std::string_view onlineXml) {
@@ -14,29 +40,23 @@ bool LocalizationTable::Load(SystemLanguage language, std::optional<std::string_
         engine::Log::Error("[Localization] " + name + " has no language file");
         return false;
     }
-    std::optional<LanguageFile> file =
-        LanguageFile::Parse(TextDecoder::GetTextWithoutBOM(*fileBytes), name + " language file");
+    std::optional<LanguageFile> file = LanguageFile::Parse(*fileBytes, name + " language file");
     if (!file) return false;
-    texts_.clear();
-    bool read = file->ForEachEntry([this](const std::string& key, std::string value) {
-        if (!texts_.TryAdd(key, std::move(value))) engine::Log::Error("[Localization] " + key + "  duplicate");
+    TextMap texts;
+    bool read = file->ForEachEntry([&texts](const std::string& key, std::string value) {
+        if (!texts.TryAdd(key, std::move(value))) engine::Log::Error("[Localization] " + key + "  duplicate");
     });
-    return read && ApplyOverride(language, onlineXml);
+    if (!read || !LayOverride(texts, language, onlineXml)) return false;
+    texts_ = std::move(texts);
+    return true;
 }
 
 bool LocalizationTable::ApplyOverride(SystemLanguage language, std::string_view onlineXml) {
     if (onlineXml.empty()) return true;
-    // Stored text should be UTF-8 already; whatever wrote it, the table holds only valid text.
-    std::optional<LanguageFile> override =
-        LanguageFile::Parse(Utf8::Valid(onlineXml), LanguageName(language) + " online xml");
-    return override && override->ForEachEntry([this](const std::string& key, std::string value) {
-        if (std::string* present = texts_.Find(key)) {
-            *present = std::move(value);
-            engine::Log::Error("[Localization] " + key + "  had replace by online xml");
-        } else {
-            texts_.TryAdd(key, std::move(value));
-        }
-    });
+    TextMap texts = texts_;
+    if (!LayOverride(texts, language, onlineXml)) return false;
+    texts_ = std::move(texts);
+    return true;
 }
 
 std::string_view LocalizationTable::GetText(std::string_view key) const {

@@ -14,14 +14,14 @@ class LocalizationTable {
 public:
     using TextMap = engine::OrderedMap<std::string>;
 
-    // Rebuilds the table from the language file's bytes (any byte-order mark handled), then
-    // applies `onlineXml` when it is not empty. False, with an error logged, when the file is
-    // missing or not well-formed (the table is left as it was), or when a fault is met while
-    // reading the file or the override (the entries read before it stay).
+    // Rebuilds the table from the language file's bytes (its encoding detected), then applies
+    // `onlineXml` when it is not empty. Both are read whole before the table is replaced at
+    // once: when the file is missing, not well-formed, or either has a structural fault, the
+    // table is left exactly as it was and false is returned with one error logged.
     bool Load(SystemLanguage language, std::optional<std::string_view> fileBytes, std::string_view onlineXml);
 
     // Lays `onlineXml` over the present texts; an empty override changes nothing and
-    // succeeds. False, with an error logged, at a fault (the entries read before it stay).
+    // succeeds. All or nothing as Load: a faulty override leaves the table untouched.
     bool ApplyOverride(SystemLanguage language, std::string_view onlineXml);
 
     // The text of `key`; the key itself when it is empty or the table has none.

@@ -103,7 +103,7 @@ TEST_F(LocalizationManagerTest, AFailedChoiceKeepsTheLanguageAndTellsNoOne) {
         {SystemLanguage::French, "[Localization] French does not esixts!", "Đồng ý"},
         {SystemLanguage::Japanese, "", "Đồng ý"},   // not well-formed: found before the table is touched
         {SystemLanguage::Thai, "[Localization] Thai has no language file", "Đồng ý"},
-        {SystemLanguage::Korean, "", "네"},          // a fault after one entry keeps that entry
+        {SystemLanguage::Korean, "", "Đồng ý"},      // a fault after one entry: that entry is not taken either
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(LanguageName(c.language));

@@ -146,44 +146,68 @@ TEST_F(LocalizationTableTest, AFileThatIsNotWellFormedIsRefusedBeforeTheTableIsT
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"[Localization] Vietnamese has no language file"});
 }
 
-TEST_F(LocalizationTableTest, AStructuralFaultStopsReadingAndKeepsTheEntriesBeforeIt) {
-    HoldEarlierTexts();
-    EXPECT_FALSE(table.Load(SystemLanguage::Vietnamese, Fixture("structural_fault.xml"), ""));
-    EXPECT_EQ(Entries(), (Texts{{"before_1", "một"}, {"before_2", "hai"}, {"before_3", "ba"}}));
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"[Localization] Vietnamese language file: a comment where an "
-                                                     "entry belongs (entry 2 of group <popup>)"});
-
-    const std::pair<const char*, std::string> faults[] = {
-        {"text inside a group", File(R"(<t name="a">A</t> loose text <t name="b">B</t>)")},
-        {"an entry without name", File(R"(<t name="a">A</t><t key="b">B</t>)")},
-        {"a processing instruction", File(R"(<t name="a">A</t><?note b?>)")},
+TEST_F(LocalizationTableTest, AStructuralFaultInTheFileOrTheOverrideLeavesTheEarlierTableWhole) {
+    const std::string good = File(R"(<t name="a">A</t><t name="b">B</t>)");
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string override;
+        std::string error;  // empty: only one error is checked for
     };
-    for (const auto& [name, text] : faults) {
-        EXPECT_FALSE(table.Load(SystemLanguage::Vietnamese, text, "")) << name;
-        EXPECT_EQ(Entries(), (Texts{{"a", "A"}})) << name;
+    const Case cases[] = {
+        {"a comment in a group of the file", Fixture("structural_fault.xml"), "",
+         "[Localization] Vietnamese language file: a comment where an entry belongs (entry 2 of group <popup>)"},
+        {"text inside a group", File(R"(<t name="a">A</t> loose text <t name="b">B</t>)"), "", ""},
+        {"an entry without name", File(R"(<t name="a">A</t><t key="b">B</t>)"), "", ""},
+        {"a processing instruction", File(R"(<t name="a">A</t><?note b?>)"), "", ""},
+        {"a comment in a group of the override", good, File(R"(<t name="a">A2</t><!-- x --><t name="b">B2</t>)"),
+         "[Localization] Vietnamese online xml: a comment where an entry belongs (entry 2 of group <group>)"},
+        {"an override that is not well-formed", good, "<root>", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HoldEarlierTexts();
+        EXPECT_FALSE(table.Load(SystemLanguage::Vietnamese, c.file, c.override));
+        EXPECT_EQ(Entries(), (Texts{{"kept", "Kept"}}));
+        ASSERT_EQ(log.Errors().size(), 1u);
+        if (!c.error.empty()) {
+            EXPECT_EQ(log.Errors()[0], c.error);
+        }
     }
-    // Without a declaration the root is not the second top-level node; with a comment there,
-    // that comment is no root either. Both read nothing and say so.
+
+    // Laid over a loaded table, a faulty override changes none of it.
+    ASSERT_TRUE(table.Load(SystemLanguage::Vietnamese, good, ""));
+    log.Clear();
+    EXPECT_FALSE(table.ApplyOverride(SystemLanguage::Vietnamese, File(R"(<t name="a">A2</t><!-- x -->)")));
+    EXPECT_EQ(Entries(), (Texts{{"a", "A"}, {"b", "B"}}));
+    EXPECT_FALSE(table.ApplyOverride(SystemLanguage::Vietnamese, "<root>"));
+    EXPECT_EQ(Entries(), (Texts{{"a", "A"}, {"b", "B"}}));
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_TRUE(log.Errors()[1].starts_with("[Localization] Vietnamese online xml is not well-formed XML: "));
+}
+
+TEST_F(LocalizationTableTest, TheDeclarationIsOptionalAndCommentsMaySurroundTheRoot) {
     for (const char* text : {"<root><g><t name=\"a\">A</t></g></root>",
-                             "<?xml version=\"1.0\"?><!-- c --><root><g><t name=\"a\">A</t></g></root>"}) {
-        log.Clear();
-        EXPECT_FALSE(table.Load(SystemLanguage::Vietnamese, text, "")) << text;
-        EXPECT_TRUE(table.Texts().empty()) << text;
-        EXPECT_EQ(log.Errors().size(), 1u) << text;
+                             "<?xml version=\"1.0\"?><!-- c --><root><g><t name=\"a\">A</t></g></root><!-- d -->",
+                             "<!-- c --><?pi x?>\n<root><g><t name=\"a\">A</t></g></root>"}) {
+        HoldEarlierTexts();
+        EXPECT_TRUE(table.Load(SystemLanguage::Vietnamese, text, "")) << text;
+        EXPECT_EQ(Entries(), (Texts{{"a", "A"}})) << text;
+        EXPECT_TRUE(log.Errors().empty()) << text;
     }
 }
 
-TEST_F(LocalizationTableTest, AFaultyOverrideLeavesTheFileAndTheOverrideEntriesBeforeTheFault) {
-    const std::string file = File(R"(<t name="a">A</t><t name="b">B</t>)");
-    EXPECT_FALSE(table.Load(SystemLanguage::Vietnamese, file, File(R"(<t name="a">A2</t><!-- x --><t name="b">B2</t>)")));
-    EXPECT_EQ(Entries(), (Texts{{"a", "A2"}, {"b", "B"}}));
-    EXPECT_TRUE(log.Has("[Localization] Vietnamese online xml: a comment where an entry belongs (entry 2 of group <group>)"));
+TEST_F(LocalizationTableTest, EncodingsWithoutAMarkAreFoundAndBrokenBytesRepaired) {
+    // UTF-16 LE without a mark, found from its first "<".
+    std::string utf16;
+    for (char c : std::string("<r><g><t name=\"a\">A</t></g></r>")) utf16 += std::string{c, '\0'};
+    utf16 += std::string("\x3D\xD8", 2);  // a lone surrogate at the end: not a character
+    ASSERT_TRUE(table.Load(SystemLanguage::Vietnamese, utf16, ""));
+    EXPECT_EQ(Entries(), (Texts{{"a", "A"}}));
 
-    log.Clear();
-    EXPECT_FALSE(table.ApplyOverride(SystemLanguage::Vietnamese, "<root>"));
-    EXPECT_EQ(Entries(), (Texts{{"a", "A2"}, {"b", "B"}}));
-    ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_TRUE(log.Errors()[0].starts_with("[Localization] Vietnamese online xml is not well-formed XML: "));
+    // Broken UTF-8 in a key or a value becomes U+FFFD, as everything read from files does.
+    ASSERT_TRUE(table.Load(SystemLanguage::Vietnamese, File("<t name=\"k\xFF\">v\xC3</t>"), ""));
+    EXPECT_EQ(Entries(), (Texts{{"k\xEF\xBF\xBD", "v\xEF\xBF\xBD"}}));
 }
 
 TEST_F(LocalizationTableTest, LayoutIsFreeApartFromTheDeclarationAndTheRoot) {
