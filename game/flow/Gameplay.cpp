@@ -22,9 +22,11 @@
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/DayEndRules.h"
 #include "game/kingdom/EventManager.h"
+#include "game/kingdom/GameLanguage.h"
 #include "game/kingdom/GameSystem.h"
 #include "game/kingdom/KingdomInPlay.h"
 #include "game/kingdom/LocalizedFormat.h"
+#include "game/localization/KitLanguage.h"
 #include "game/minigame/MiniGameManager.h"
 #include "game/popups/GamePopupIds.h"
 #include "game/popups/PopupGameOver.h"
@@ -181,6 +183,7 @@ void Gameplay::Start() {
     LoadAllEvents();
     UpdateDisplay();
     IsNight() ? ChangeToNight() : ChangeToDay();
+    KitLanguage::Follow(GameLanguage::Current());
     // A scene without the popup manager (a test's, a tool's) has no one to ask.
     if (!engine::Preferences::HasKey(Constants::PLAYER_PREF_LANGUAGE) && UIManager::IsExists())
         UIManager::ShowPopup(GamePopupIds::popupLanguageChoose);

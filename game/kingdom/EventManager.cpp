@@ -8,6 +8,7 @@
 #include "game/kingdom/AnswerEffects.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventConditions.h"
+#include "game/kingdom/GameLanguage.h"
 #include "game/kingdom/GameSystem.h"
 #include "game/kingdom/KingdomInPlay.h"
 #include "game/kingdom/AnswerEffects.h"
@@ -43,12 +44,12 @@ KingdomTables& EventManager::Tables() {
 }
 
 void EventManager::LoadAllData() {
-    const std::string language =
-        engine::Preferences::GetString(Constants::PLAYER_PREF_LANGUAGE, Constants::DEFAULT_LANGUAGE);
-    tables.Load(language, TextAsset);
+    tables.Load(GameLanguage::Current(), TextAsset);
 }
 
-void EventManager::NotifyLanguageChange(const std::string&) { LoadAllData(); }
+void EventManager::NotifyLanguageChange(const std::string& language) {
+    if (language != tables.Language()) LoadAllData();
+}
 
 std::shared_ptr<SpecialEvent> EventManager::GetRandomSpecialEvent() {
     const KingdomStat* running = KingdomInPlay::Kingdom();

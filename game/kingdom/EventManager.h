@@ -25,6 +25,8 @@ public:
 
     // Reads the five tables of the language stored under "language" (default "vi").
     void LoadAllData();
+    // Reads the tables unless they are already in `language`: the chooser loads them before
+    // it tells the listeners, so that every label reads the new tables, and once is enough.
     void NotifyLanguageChange(const std::string& language) override;
     // The text of `key`, or `key` itself.
     std::string GetLocalizeText(std::string_view key) const { return tables.GetLocalizeText(key); }

@@ -73,3 +73,16 @@ std::shared_ptr<SpecialEvent> KingdomTables::GetRandomSpecialEvent(std::int32_t 
     challenge->toldDay = dayCount;
     return challenge;
 }
+
+std::shared_ptr<SpecialEvent> KingdomTables::Relabel(const SpecialEvent& pending) const {
+    if (!pending.eventCode) return nullptr;
+    for (const std::shared_ptr<SpecialEvent>& row : specialEvents) {
+        if (row->eventCode != pending.eventCode) continue;
+        auto relabelled = std::make_shared<SpecialEvent>(pending);
+        relabelled->eventName = row->eventName;
+        relabelled->description = row->description;
+        relabelled->happenMessage = row->happenMessage;
+        return relabelled;
+    }
+    return nullptr;
+}

@@ -47,6 +47,12 @@ public:
     // Draws the next challenge: the table's own record, due two days after `dayCount`.
     // None (with an error line) when the table has no challenge.
     std::shared_ptr<SpecialEvent> GetRandomSpecialEvent(std::int32_t dayCount);
+    // The pending challenge read in these tables' language: a copy of `pending` (code, numbers,
+    // due day, whether the king was told) with the texts of the row of the same code. None when
+    // the tables have no such row; the pending record then stays as it is.
+    std::shared_ptr<SpecialEvent> Relabel(const SpecialEvent& pending) const;
+    // The code of the language last loaded.
+    const std::string& Language() const { return language_; }
 
     void SetSprint(std::vector<std::int32_t> sprints) { eventSprints = std::move(sprints); }
     void SetStories(std::vector<std::string> stories) { storyFilters = std::move(stories); }

@@ -6,6 +6,7 @@
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
 #include "game/foundation/ILanguageChangeListerner.h"
+#include "game/localization/KitLanguage.h"
 
 ENGINE_REGISTER_COMPONENT(PopupLanguageChoose)
 
@@ -18,9 +19,14 @@ void PopupLanguageChoose::ChooseLanguage(const std::string& lang) {
     engine::Preferences::SetString(Constants::PLAYER_PREF_LANGUAGE, lang);
     GameSystem::DoEffectDisappear(gameObject(), 1, 0.8f);
     EventManager* events = EventManager::Instance.get();
+    // Loaded before anyone is told, so that every listener reads the new tables; the event
+    // manager, told as well, sees them in the language already.
     if (events) events->LoadAllData();
+    // The pending challenge stays the same challenge, due the same day; only its texts change.
+    std::shared_ptr<SpecialEvent>& challenge = GameSystem::userdata.specialEvent;
+    if (events && challenge)
+        if (std::shared_ptr<SpecialEvent> relabelled = events->tables.Relabel(*challenge)) challenge = relabelled;
+    KitLanguage::Follow(lang);
     ILanguageChangeListerner::NotifyAll(lang);
-    // Even the same language draws again: the challenge's texts come from the reloaded tables.
-    if (events) GameSystem::userdata.specialEvent = events->GetRandomSpecialEvent();
     GameSystem::SaveUserDataToLocal();
 }

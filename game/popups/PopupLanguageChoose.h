@@ -1,7 +1,8 @@
 #pragma once
 // The language choice: one button per language, each calling ChooseLanguage with its code.
-// The whole game follows the choice at once: the tables, every listening label and manager,
-// and the pending challenge, drawn again so that its texts are in the new language.
+// The whole game follows the choice at once: the tables (loaded once), the interface kit's
+// table, every listening label and manager, and the pending challenge's texts; the challenge
+// itself, its due day and whether the king was told stay as they were.
 #include <string>
 
 #include "packages/mini-popup/core/UIPopupBase.h"

@@ -96,14 +96,19 @@ public:
 private:
     static std::filesystem::path Shipped() { return GameTestWorld::ShippedResources(); }
 
-    // The shipped resources as they are, or with the fixture's tables in place of theirs.
+    // The shipped resources as they are, or with the fixture's tables in place of theirs (the
+    // interface kit's language files stay the shipped ones).
     std::string Resources(Tables tables) {
         if (tables == Tables::Shipped) return Shipped().string();
         for (const auto& entry : std::filesystem::directory_iterator(Shipped()))
             if (entry.path().filename() != "text")
                 std::filesystem::create_directory_symlink(entry.path(), resources_ / entry.path().filename().string());
-        std::filesystem::create_directory_symlink(std::filesystem::path(VELLMORA_FIXTURES_DIR) / "flow" / "text",
-                                                  resources_ / "text");
+        const std::filesystem::path text = resources_ / "text";
+        std::filesystem::create_directory(text);
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VELLMORA_FIXTURES_DIR) / "flow" / "text"))
+            std::filesystem::create_symlink(entry.path(), text / entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(Shipped() / "text"))
+            if (entry.path().extension() == ".xml") std::filesystem::create_symlink(entry.path(), text / entry.path().filename());
         return resources_.Path().string();
     }
 

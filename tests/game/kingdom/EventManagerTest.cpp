@@ -42,6 +42,21 @@ TEST_F(EventManagerTest, ReadsTheTablesOfTheStoredLanguageVietnameseByDefault) {
     EXPECT_EQ(manager().GetLocalizeText("NoGold"), "Text NoGold");
 }
 
+TEST_F(EventManagerTest, AnUnknownStoredLanguageFallsBackToVietnameseWithOneLine) {
+    for (const char* stored : {"xx", "", "EN"}) {
+        SCOPED_TRACE(stored);
+        engine::Preferences::SetString("language", stored);
+        log.Clear();
+        GameTestWorld::Make<EventManager>("EventManager");
+        EXPECT_EQ(Event("StartGame").question, "Chào mừng bệ hạ!#Hãy trị vì thật tốt.");
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{"Unknown language \"" + std::string(stored) +
+                                                         "\" in the preferences; the game plays in \"vi\""});
+        EXPECT_EQ(engine::Preferences::GetString("language"), "vi");
+        manager().LoadAllData();  // read again: nothing more to say
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+}
+
 TEST_F(EventManagerTest, ALanguageChangeReloadsEveryTableWhileTheDrawnChallengeKeepsItsWords) {
     GameTestWorld::Make<EventManager>("EventManager");
     std::shared_ptr<SpecialEvent> pending = manager().GetRandomSpecialEvent();
