@@ -12,6 +12,7 @@
 #include "game/flow/Gameplay.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/EventManager.h"
+#include "game/kingdom/LocalizedFormat.h"
 #include "game/kingdom/GameSystem.h"
 #include "game/popups/GamePopupIds.h"
 #include "game/foundation/NumberText.h"
@@ -161,7 +162,7 @@ void PopupShop::WatchAdForDiamond(int amount) {
     RewardAdData offer;
     offer.rewardAdType = RewardAdType::Diamond;
     offer.imagePrefabPath = "icon diamond new";
-    offer.displayText = std::to_string(amount) + " diamonds";
+    offer.displayText = LocalizedFormat::Text("UI_RewardDiamonds", "{0} kim cương", std::to_string(amount));
     offer.amount = amount;
     offer.id = "diamond";
     offer.price = 0;

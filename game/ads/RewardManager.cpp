@@ -7,6 +7,7 @@
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventManager.h"
+#include "game/kingdom/LocalizedFormat.h"
 #include "game/kingdom/KingdomInPlay.h"
 
 ENGINE_REGISTER_COMPONENT(RewardManager)
@@ -47,9 +48,9 @@ void RewardManager::LoadAllAdData() {
         Offer(RewardAdType::Pet, "PetCho", tables.GetLocalizeText("PetName3"), 1),
         Offer(RewardAdType::Pet, "PetDragon", tables.GetLocalizeText("PetName4"), 1),
         Offer(RewardAdType::Pet, "AcQuy3", tables.GetLocalizeText("PetName5"), 1),
-        Offer(RewardAdType::Gold, "icon gold new", "500 vàng", 500),
-        Offer(RewardAdType::People, "icon people new", "50 dân", 50),
-        Offer(RewardAdType::Happy, "icon heart new", "30 happy", 30),
+        Offer(RewardAdType::Gold, "icon gold new", LocalizedFormat::Text("UI_RewardGold", "{0} vàng", "500"), 500),
+        Offer(RewardAdType::People, "icon people new", LocalizedFormat::Text("UI_RewardPeople", "{0} dân", "50"), 50),
+        Offer(RewardAdType::Happy, "icon heart new", LocalizedFormat::Text("UI_RewardHappy", "{0} hạnh phúc", "30"), 30),
     };
 }
 

@@ -8,6 +8,15 @@ std::string LocalizedFormat::Text(std::string_view key, std::string_view fallbac
     return Fill(text, value);
 }
 
+std::string LocalizedFormat::Count(std::string_view key, std::string_view fallback, std::string_view count) {
+    if (count == "1") {
+        const std::string one = std::string(key) + "_One";
+        std::string text = EventManager::Tables().GetLocalizeText(one);
+        if (text != one) return Fill(text, count);
+    }
+    return Text(key, fallback, count);
+}
+
 std::string LocalizedFormat::Fill(std::string_view format, std::string_view value) {
     static constexpr std::string_view PLACEHOLDER = "{0}";
     std::string filled;

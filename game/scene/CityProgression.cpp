@@ -6,6 +6,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/kingdom/EventManager.h"
+#include "game/kingdom/LocalizedFormat.h"
 
 ENGINE_REGISTER_COMPONENT(CityProgression)
 
@@ -82,5 +83,5 @@ void CityProgression::NotifyLanguageChange(const std::string&) {
 }
 
 std::string CityProgression::StatusLine(int people, int threshold) {
-    return "Dân " + std::to_string(people) + " / " + std::to_string(threshold);
+    return LocalizedFormat::Text("UI_People", "Dân") + " " + std::to_string(people) + " / " + std::to_string(threshold);
 }

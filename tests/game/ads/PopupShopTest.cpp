@@ -167,7 +167,7 @@ TEST(PopupShop, WatchingForDiamondsOffersTheLaidOutAmount) {
     EXPECT_TRUE(offer->gameObject().activeInHierarchy());
     EXPECT_EQ(offer->rewardAdData.rewardAdType, RewardAdType::Diamond);
     EXPECT_EQ(offer->rewardAdData.amount, 50);
-    EXPECT_EQ(offer->rewardAdData.displayText, "50 diamonds");
+    EXPECT_EQ(offer->rewardAdData.displayText, "50 kim cương");  // in the game's language, Vietnamese here
     EXPECT_EQ(offer->rewardAdData.imagePrefabPath, "icon diamond new");
     EXPECT_EQ(offer->rewardAdData.id, "diamond");
     EXPECT_EQ(offer->rewardAdData.price, 0);
