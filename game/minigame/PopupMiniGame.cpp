@@ -24,8 +24,12 @@ using Korvane::MiniLocalization::Utf8;
 
 std::string Localized(std::string_view key) { return EventManager::Tables().GetLocalizeText(key); }
 
+// The Vietnamese tables carry the plain name; another language's add "_<code>" before ".tsv".
 std::string TableText(std::string_view name) {
-    engine::TextAsset asset = engine::Resources::LoadText(name);
+    const std::string& language = EventManager::Tables().Language();
+    std::string named(name);
+    if (language != "vi" && named.ends_with(".tsv")) named.insert(named.size() - 4, "_" + language);
+    engine::TextAsset asset = engine::Resources::LoadText(named);
     return asset ? asset->text : std::string();
 }
 
@@ -78,11 +82,22 @@ void PopupMiniGame::Init() {
     btnTalk = Utils::GetChildComponent<engine::Button>(popup, "btnTalk");
     btnClose = Utils::GetChildComponent<engine::Button>(popup, "btnClose");
     btnNext = Utils::GetChildComponent<engine::Button>(popup, "resultGroup/btnNext");
-    datas = MiniGameLoader::LoadPhatBieuData(TableText(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_DATA));
-    allWords = MiniGameLoader::LoadAllWords(TableText(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_ALL_WORD));
+    LoadSpeechTables();
     Rebind(btnTalk, this, &PopupMiniGame::Talk);
     Rebind(btnNext, this, &PopupMiniGame::Next);
     Rebind(btnClose, this, &PopupMiniGame::HidePopup);
+}
+
+void PopupMiniGame::LoadSpeechTables() {
+    datas = MiniGameLoader::LoadPhatBieuData(TableText(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_DATA));
+    allWords = MiniGameLoader::LoadAllWords(TableText(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_ALL_WORD));
+}
+
+void PopupMiniGame::NotifyLanguageChange(const std::string&) {
+    LoadSpeechTables();
+    // The crowd's verdict on a finished sentence stays until Next.
+    if (resultGroup && resultGroup->activeSelf()) return;
+    StartThinking();
 }
 
 const MiniGameWordList& PopupMiniGame::WordsFor(int wordId) const {

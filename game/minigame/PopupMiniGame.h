@@ -15,10 +15,11 @@
 #include "engine/ui/RichText.h"
 #include "game/minigame/GroupFlyingText.h"
 #include "game/minigame/core/MiniGameLoader.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 #include "game/minigame/core/MiniGamePhatBieuData.h"
 #include "packages/mini-popup/core/UIPopupBase.h"
 
-class PopupMiniGame : public Korvane::MiniPopup::Core::UIPopupBase {
+class PopupMiniGame : public Korvane::MiniPopup::Core::UIPopupBase, public ILanguageChangeListerner {
 public:
     static constexpr int WORDS_PER_SENTENCE = 3;
     static constexpr int TEXT_SPEED = 3;  // characters per typing step
@@ -31,7 +32,8 @@ public:
     ENGINE_DERIVED_FIELDS(PopupMiniGame, UIPopupBase, sprThinking, sprTalking, sprCrowdHappy, sprCrowdSad,
                           sprCrowdQuestion)
 
-    // Reloaded at every opening.
+    // Reloaded at every opening and language change, in the tables' language: the English
+    // tables ("_en") hold the same slots, words and sentences in the same places.
     std::vector<MiniGamePhatBieuData> datas;
     std::vector<MiniGameWordList> allWords;
 
@@ -55,6 +57,10 @@ public:
     void OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) override;
     // A new speech: counters reset, children found, both tables read, buttons bound.
     void Init();
+    // The speech tables of the game's language.
+    void LoadSpeechTables();
+    // Open, the speech goes on in the new language: the sentence being built starts again.
+    void NotifyLanguageChange(const std::string& language) override;
     void StartThinking();
     // Catches the word nearest to the Talk button.
     void Talk();

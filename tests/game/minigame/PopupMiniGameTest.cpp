@@ -8,6 +8,7 @@
 #include "common/game/PopupScene.h"
 #include "game/foundation/Utils.h"
 #include "game/minigame/core/MiniGameMatcher.h"
+#include "game/popups/PopupLanguageChoose.h"
 
 namespace {
 
@@ -213,6 +214,27 @@ TEST(PopupMiniGame, ASpeechClosedEarlyChangesNothingStopsTheTypingAndTheNextOpen
     speech.scene.log.Clear();
     ASSERT_TRUE(speech.scene.driver().Click(PopupScene::PathIn(POPUP, "btnTalk")));
     EXPECT_EQ(speech.scene.log.Count("This is talk"), 1);  // bound once, however often it opened
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PopupMiniGame, ASwitchToEnglishRestartsTheSentenceWithTheEnglishWordsAndTheCrowdJudgesEnglish) {
+    Speech speech;
+    speech.Catch("Trẫm");
+    ASSERT_EQ(speech.popup->currentWordId, 1);
+
+    speech.scene.Show<PopupLanguageChoose>("popupLanguageChoose").ChooseLanguage("en");
+    EXPECT_EQ(speech.popup->currentWordId, 0);
+    EXPECT_EQ(speech.popup->txtThinking->text, "...");
+    EXPECT_EQ(speech.popup->groupFlyingText->datas,
+              (MiniGameWordList{"I", "Kings", "People", "Officials", "Soldiers", "Dragons", "Rats", "Cats", "Jesters"}));
+
+    speech.Build("I lower taxes");
+    speech.Verdict();
+    EXPECT_EQ(speech.popup->imgBackground->sprite, speech.popup->sprCrowdHappy);
+    EXPECT_FLOAT_EQ(speech.popup->score, 1);
 }
 
 }  // namespace
