@@ -37,6 +37,12 @@ std::string KingdomTables::LocalizeTextTableName(std::string_view language) {
 }
 std::string KingdomTables::VisitPlaceTableName() { return std::string(Constants::FILE_NAME_VISIT_PLACES_DATA); }
 
+std::string KingdomTables::SpeechTableName(std::string_view table, std::string_view language) {
+    std::string name(table);
+    if (language != "vi" && name.ends_with(".tsv")) name.insert(name.size() - 4, "_" + std::string(language));
+    return name;
+}
+
 void KingdomTables::Load(std::string_view language, const TextResolver& resolve, LoadReport* report) {
     language_ = std::string(language);
     LoadReport unused;

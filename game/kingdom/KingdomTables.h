@@ -40,6 +40,9 @@ public:
     static std::string SpecialEventTableName(std::string_view language);
     static std::string LocalizeTextTableName(std::string_view language);
     static std::string VisitPlaceTableName();
+    // A speech table ("Vellmora - MiniGame.tsv") in a language: the Vietnamese one carries the
+    // plain name, another language's adds "_<code>" before ".tsv".
+    static std::string SpeechTableName(std::string_view table, std::string_view language);
 
     // The text of `key`, or `key` itself when the table lacks it.
     std::string GetLocalizeText(std::string_view key) const;

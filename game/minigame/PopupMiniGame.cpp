@@ -24,12 +24,8 @@ using Korvane::MiniLocalization::Utf8;
 
 std::string Localized(std::string_view key) { return EventManager::Tables().GetLocalizeText(key); }
 
-// The Vietnamese tables carry the plain name; another language's add "_<code>" before ".tsv".
 std::string TableText(std::string_view name) {
-    const std::string& language = EventManager::Tables().Language();
-    std::string named(name);
-    if (language != "vi" && named.ends_with(".tsv")) named.insert(named.size() - 4, "_" + language);
-    engine::TextAsset asset = engine::Resources::LoadText(named);
+    engine::TextAsset asset = engine::Resources::LoadText(KingdomTables::SpeechTableName(name, EventManager::Tables().Language()));
     return asset ? asset->text : std::string();
 }
 

@@ -300,18 +300,56 @@ private:
     }
 
     void CheckMiniGame() {
-        const std::string_view wordsName = Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_ALL_WORD;
-        const std::string_view sentencesName = Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_DATA;
-        std::optional<std::string> words = text_.Read(wordsName), sentences = text_.Read(sentencesName);
-        for (const auto& [name, text] : {std::pair{wordsName, &words}, std::pair{sentencesName, &sentences}}) {
-            if (*text)
-                TextFileLint::Check(**text, FileOf(std::string(name)), out_);
-            else
-                out_.Error(FileOf(std::string(name)), -1, "the speech's table is missing");
+        // Each language's speech tables are checked alone, then against the Vietnamese ones:
+        // word k of list j and sentence i are one another's translations, so the counts and
+        // the crowd's reactions line up.
+        std::optional<std::pair<std::vector<std::size_t>, std::vector<std::string>>> first;
+        for (const std::string_view language : {"vi", "en"}) {
+            const std::string wordsName =
+                KingdomTables::SpeechTableName(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_ALL_WORD, language);
+            const std::string sentencesName =
+                KingdomTables::SpeechTableName(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_DATA, language);
+            std::optional<std::string> words = text_.Read(wordsName), sentences = text_.Read(sentencesName);
+            for (const auto& [name, text] : {std::pair{&wordsName, &words}, std::pair{&sentencesName, &sentences}}) {
+                if (*text)
+                    TextFileLint::Check(**text, FileOf(*name), out_);
+                else
+                    out_.Error(FileOf(*name), -1, "the speech's table is missing");
+            }
+            if (!words || !sentences) continue;
+            MiniGameLint::Check(*words, FileOf(wordsName), *sentences, FileOf(sentencesName), out_);
+            auto shape = std::pair{SpeechWordCounts(*words), SpeechReactions(*sentences)};
+            if (!first) {
+                first = std::move(shape);
+                continue;
+            }
+            if (shape.first != first->first)
+                out_.Error(FileOf(wordsName), -1, "the word lists differ in number or length from the vi table's; "
+                                                  "each word stands where its translation does");
+            if (shape.second != first->second)
+                out_.Error(FileOf(sentencesName), -1, "the sentences differ in number or reactions from the vi "
+                                                      "table's; each sentence stands where its translation does");
         }
-        if (words && sentences)
-            MiniGameLint::Check(*words, FileOf(std::string(wordsName)), *sentences, FileOf(std::string(sentencesName)),
-                                out_);
+    }
+
+    // The number of words of each list (the lines after the header).
+    static std::vector<std::size_t> SpeechWordCounts(std::string_view text) {
+        std::vector<std::size_t> counts;
+        const auto lines = TableText::SplitLines(text);
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            if (!lines[i].empty()) counts.push_back(TableText::SplitCells(lines[i]).size() - 1);
+        return counts;
+    }
+    // The crowd's reaction of each sentence, in order.
+    static std::vector<std::string> SpeechReactions(std::string_view text) {
+        std::vector<std::string> reactions;
+        const auto lines = TableText::SplitLines(text);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            if (lines[i].empty()) continue;
+            const auto cells = TableText::SplitCells(lines[i]);
+            reactions.emplace_back(cells.size() > 1 ? cells[1] : "");
+        }
+        return reactions;
     }
 
     TextAssetFolder text_;
