@@ -110,8 +110,9 @@ void CheckContinuation(const std::string& save, const std::string& out, std::siz
 }
 
 TEST(Resume, EverySaveOfASeededGameContinuesIntoOneWholeDay) {
-    // This seed meets a challenge and a game over on day 3, then plays a day of the next kingdom.
-    const Played first = Play("", 4, true, 7, 1);
+    // This seed meets a challenge and a game over within four days, then plays a day of the next
+    // kingdom (a content change that spares it needs another seed: the asserts below say so).
+    const Played first = Play("", 4, true, 4, 1);
     ASSERT_GT(first.saves.size(), 10u);
     const std::string& out = first.out;
     ASSERT_NE(out.find(R"("kind":"challenge")"), std::string::npos) << out;
