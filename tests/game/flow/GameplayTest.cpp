@@ -176,13 +176,17 @@ TEST(GameplayFlow, ASaveMadeAfterTheThirdDayAnswerResumesByNight) {
     EXPECT_FLOAT_EQ(screen.DayLayerAlpha(), 0);
 }
 
-TEST(GameplayFlow, TheFifthTaxRaiseAndEveryLaterOneHalveThePeople) {
+TEST(GameplayFlow, TheFifthTaxRaiseAndEveryLaterOneHalveThePeopleAndANoRaisesNothing) {
     struct Case {
         int raisesBefore;
-        std::int32_t people, expectedPeople, expectedHappiness;
+        bool yes;
+        std::int32_t people, expectedPeople, expectedHappiness, expectedRaises;
     };
-    for (const Case& c : {Case{3, 301, 301, 100}, Case{4, 301, 150, 0}, Case{5, 150, 75, 0}}) {
-        SCOPED_TRACE(c.raisesBefore);
+    // The raise itself costs 15 happiness; the penalty zeroes happiness before that.
+    for (const Case& c : {Case{3, true, 301, 301, 85, 4}, Case{4, true, 301, 150, -15, 5},
+                          Case{5, true, 150, 75, -15, 6}, Case{4, false, 301, 301, 100, 4},
+                          Case{7, false, 301, 301, 100, 7}}) {
+        SCOPED_TRACE(testing::Message() << c.raisesBefore << (c.yes ? " yes" : " no"));
         GameScreen screen;
         screen.Open();
         screen.PassTitle();
@@ -192,9 +196,8 @@ TEST(GameplayFlow, TheFifthTaxRaiseAndEveryLaterOneHalveThePeople) {
         screen.Force("ForceTax");
         screen.AnswerAndWait(true);
         ASSERT_EQ(screen.gameplay().currentEvent()->eventId, "QuocKhoTrongRong2");
-        screen.Answer(false);  // every answer counts
-        const bool punished = c.raisesBefore + 1 > 4;
-        if (punished) {
+        screen.Answer(c.yes);
+        if (c.yes && c.raisesBefore + 1 > 4) {
             ASSERT_TRUE(screen.WaitForPopup("popupStatus"));
             const auto message = screen.driver().LabelText("/CanvasPopup/popupStatus/txtMessage");
             EXPECT_NE(message->find(std::to_string(c.expectedPeople)), std::string::npos) << *message;
@@ -202,7 +205,7 @@ TEST(GameplayFlow, TheFifthTaxRaiseAndEveryLaterOneHalveThePeople) {
         }
         ASSERT_TRUE(screen.WaitForAnswers());
         EXPECT_FALSE(screen.PopupShown("popupStatus"));
-        EXPECT_EQ(screen.kingdom().tangThueCount, c.raisesBefore + 1);
+        EXPECT_EQ(screen.kingdom().tangThueCount, c.expectedRaises);
         EXPECT_EQ(screen.kingdom().people, c.expectedPeople);
         EXPECT_EQ(screen.kingdom().happiness, c.expectedHappiness);
     }
@@ -351,18 +354,22 @@ TEST(GameplayFlow, TheTitleReactsToItsFirstTapOnly) {
     }
 }
 
-TEST(GameplayFlow, AnsweringNoToABuildingEventStillRaisesTheBuilding) {
-    GameScreen screen;
-    screen.Open();
-    screen.PassTitle();
-    NoAnnouncement();
-    screen.Force("ForceChurch");
-    screen.AnswerAndWait(true);
-    ASSERT_EQ(screen.gameplay().currentEvent()->eventId, "XayNhaTho");
-    screen.Force("ForceChurch", false);
-    screen.AnswerAndWait(false);
-    EXPECT_EQ(*screen.kingdom().specialBuildings, std::vector<std::string>{"NhaTho"});
-    EXPECT_TRUE(*screen.kingdom().selectNo->Find("XayNhaTho"));
+TEST(GameplayFlow, OnlyAYesToABuildingEventRaisesTheBuilding) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        GameScreen screen;
+        screen.Open();
+        screen.PassTitle();
+        NoAnnouncement();
+        screen.Force("ForceChurch");
+        screen.AnswerAndWait(true);
+        ASSERT_EQ(screen.gameplay().currentEvent()->eventId, "XayNhaTho");
+        screen.Force("ForceChurch", false);
+        screen.AnswerAndWait(yes);
+        EXPECT_EQ(*screen.kingdom().specialBuildings,
+                  yes ? std::vector<std::string>{"NhaTho"} : std::vector<std::string>{});
+        EXPECT_TRUE(*(yes ? screen.kingdom().selectYes : screen.kingdom().selectNo)->Find("XayNhaTho"));
+    }
 }
 
 }  // namespace
