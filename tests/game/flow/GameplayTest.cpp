@@ -372,4 +372,23 @@ TEST(GameplayFlow, OnlyAYesToABuildingEventRaisesTheBuilding) {
     }
 }
 
+TEST(GameplayFlow, AQuestionWithNoSentencesShowsItsAnswersAtOnce) {
+    const std::pair<const char*, const char*> cases[] = {{"ForceEmpty", "CauHoiRong"}, {"ForceHash", "CauHoiDauThang"}};
+    for (const auto& [flag, eventId] : cases) {
+        SCOPED_TRACE(eventId);
+        GameScreen screen;
+        screen.Open();
+        screen.PassTitle();
+        NoAnnouncement();
+        screen.Force(flag);
+        screen.AnswerAndWait(true);  // times out when the empty question never offers its answers
+        ASSERT_EQ(screen.gameplay().currentEvent()->eventId, eventId);
+        EXPECT_EQ(screen.driver().LabelText(std::string(GameScreen::DIALOG) + "txtQuestion"), "");
+        EXPECT_TRUE(screen.Ready(std::string(GameScreen::DIALOG) + "btnNo"));
+        screen.Force(flag, false);
+        screen.AnswerAndWait(false);
+        EXPECT_TRUE(*screen.kingdom().selectNo->Find(eventId));
+    }
+}
+
 }  // namespace
