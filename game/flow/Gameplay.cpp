@@ -195,8 +195,8 @@ void Gameplay::CheckStartGame() {
 void Gameplay::StartGame() {
     IsNight() ? ChangeToNight() : ChangeToDay();
     StartCoroutine(IEFallCoin(kingdomStat->gold));
-    StartCoroutine(IEStartQuestion());
     eventSelection.storyEventHappenedToday = false;
+    StartCoroutine(IEStartQuestion());
 }
 
 void Gameplay::UpdateDisplay() {

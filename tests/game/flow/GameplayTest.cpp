@@ -391,4 +391,25 @@ TEST(GameplayFlow, AQuestionWithNoSentencesShowsItsAnswersAtOnce) {
     }
 }
 
+TEST(GameplayFlow, TheFirstQuestionOfAContinuedDayTakesTheDaysOneStoryAttempt) {
+    // The attempt is a one-in-three draw. Cleared only after the first question had drawn, the
+    // flag read false there in every seed and the day got a second attempt.
+    int attempted = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        engine::Random::Seed(seed);
+        GameScreen screen;
+        screen.Open();
+        screen.Force("StartGame");  // a day of ordinary questions
+        GameSystem::userdata.specialEvent = std::make_shared<SpecialEvent>();
+        GameSystem::userdata.specialEvent->occurDay = 99;
+        NoAnnouncement();
+        screen.gameplay().eventSelection.storyEventHappenedToday = true;  // left from an earlier day
+        screen.PassTitle();
+        ASSERT_NE(screen.gameplay().currentEvent()->eventId, "StartGame");
+        if (screen.gameplay().eventSelection.storyEventHappenedToday) ++attempted;
+    }
+    EXPECT_GT(attempted, 0);
+    EXPECT_LT(attempted, 12);
+}
+
 }  // namespace
