@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "game/kingdom/Constants.h"
 #include "game/kingdom/TableText.h"
 
 namespace {
@@ -185,6 +186,11 @@ std::vector<KingdomEvent> TableLoader::LoadEvents(std::string_view text, const s
         e.buttonShow = line.Text(25);
         e.happyEnding = line.Text(26);
         e.badEnding = line.Text(27);
+        // Shown at once with its buttons; the content lint reports it as an error.
+        if (e.characterName != Constants::EVENT_NPC_NGUOI_KE_CHUYEN &&
+            e.question.find_first_not_of('#') == std::string::npos)
+            engine::Log::Warning("event " + e.eventId + " at line " + std::to_string(walk.Line()) + " : " +
+                                 std::string(tableName) + ": the question has no sentence");
         events.push_back(std::move(e));
         walk.Loaded();
     });
