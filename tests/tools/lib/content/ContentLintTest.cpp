@@ -275,6 +275,10 @@ TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
          [](const Resources& r) { r.Write("Vellmora - Character_en", "\xEF\xBB\xBF" + r.Read("Vellmora - Character_en")); },
          {"text/Vellmora - Character_en.tsv:1: error: the file starts with a byte-order mark, which becomes part of "
           "the first cell"}},
+        {"bytes that are not UTF-8",
+         [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 14, "Mùa \xFF tốt"); },
+         {Vi(HARVEST) + "error: the byte at column 53 is not UTF-8: save the file as UTF-8 without a byte-order "
+               "mark"}},
         {"line feed at the end",
          [](const Resources& r) { r.Write("Vellmora - Visit Places", r.Read("Vellmora - Visit Places") + "\n"); },
          {"text/Vellmora - Visit Places.tsv: error: the file ends with a line feed: the empty last line is read as "
