@@ -140,6 +140,10 @@ TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 10, "x"); },
          {Vi(HARVEST) + "error: column 10 (requireGold) is not a number: \"x\"; the game skips this line",
           En(HARVEST) + "error: event MuaTot is not in the vi table; both languages must tell the same events"}},
+        {"a change that is not a number",
+         [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 21, "5x"); },
+         {Vi(HARVEST) + "warning: column 21 (No changeHappiness) is not a number: \"5x\"; all three changes of the "
+               "answer count as 0"}},
         {"condition id naming no event",
          [](const Resources& r) { r.SetCell(EVENTS_VI, BUILD_CHURCH, 5, "XinTienXayNhaTh0"); },
          {Vi(BUILD_CHURCH) + "error: requireYes names XinTienXayNhaTh0, which is no event of this table",
