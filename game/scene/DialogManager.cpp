@@ -139,8 +139,10 @@ engine::Routine DialogManager::IERunSentence() {
     Show(btnNext, false);
     Show(btnYes, false);
     Show(btnNo, false);
-    co_await IERunText(txtQuestion,
-                       noSentences ? std::string() : sentences[static_cast<std::size_t>(currentSentense)]);
+    // A named local: GCC destroys a conditional's temporary twice inside a co_await.
+    std::string sentence;
+    if (!noSentences) sentence = sentences[static_cast<std::size_t>(currentSentense)];
+    co_await IERunText(txtQuestion, std::move(sentence));
     if (currentSentense < static_cast<int>(sentences.size()) - 1) {
         Show(btnYes, false);
         Show(btnNo, false);

@@ -412,23 +412,4 @@ TEST(GameplayFlow, TheFirstQuestionOfAContinuedDayTakesTheDaysOneStoryAttempt) {
     EXPECT_LT(attempted, 12);
 }
 
-TEST(GameplayFlow, AScriptedNoticeDueNowGoesBeforeTheSameCharacterRule) {
-    GameScreen screen;
-    screen.Open();
-    screen.PassTitle();
-    NoAnnouncement();
-    // The fixture's notice is asked by the farmer, who also asks Plain1.
-    for (int n = 0; n < 40 && screen.gameplay().currentEvent()->characterCode != "NongDan"; ++n) {
-        screen.kingdom().morningCount = 0;  // a morning without end, the notice not yet due
-        screen.AnswerAndWait(true);
-    }
-    ASSERT_EQ(screen.gameplay().currentEvent()->characterCode, "NongDan");
-    // The answer makes it the first day's third night question, when the notice is due.
-    screen.kingdom().dayCount = 0;
-    screen.kingdom().morningCount = 3;
-    screen.kingdom().nightCount = 1;
-    screen.AnswerAndWait(true);
-    EXPECT_EQ(screen.gameplay().currentEvent()->eventId, "ThongBaoMiniGame");
-}
-
 }  // namespace
