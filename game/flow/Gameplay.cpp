@@ -454,7 +454,12 @@ engine::Routine Gameplay::IEChoose(Selection selection) {
             co_await waitUntilRunAllTextFinished;
         }
     }
-    co_await EventManager::PostEffectYes(event->eventId);
+    // The effects by id are what a Yes sets in motion: refusing the tax, the church or the knight
+    // does none of it.
+    if (selection.isYes)
+        co_await EventManager::PostEffectYes(event->eventId);
+    else
+        co_await EventManager::PostEffectNo(event->eventId);
     if (selection.postEffect) selection.postEffect();
     co_await IEChangeStat(selection.changePeople, selection.changeHappiness, selection.changeGold);
     UpdateDisplay();

@@ -1,5 +1,5 @@
 #pragma once
-// What an answered event does by its id, after either answer: counters and flags that later
+// What an event answered Yes does by its id: counters and flags that later
 // events read, the special buildings of the city, and the penalty for raising taxes too often.
 // The rules act on what they are handed (Needs); the screen that runs play fills it.
 #include <array>
@@ -21,7 +21,7 @@ public:
 
     struct Building {
         std::string_view code;
-        std::string_view raisedBy;  // the event whose answer raises it
+        std::string_view raisedBy;  // the event whose Yes raises it
     };
     static constexpr std::array<Building, 8> BUILDINGS = {{
         {"TraiLinh", "XayTraiLinh"},
@@ -39,7 +39,7 @@ public:
     static constexpr std::string_view TAX_PENALTY_KEY = "UI_TaxPenalty";
     static constexpr std::string_view TAX_PENALTY_FORMAT = "Bạn đã tăng thuế quá nhiều, dân - {0}, happy = 0";
 
-    // The effect of `eventId` on the kingdom of `needs`. Ends at once, except after a punished
+    // The effect of a Yes to `eventId` on the kingdom of `needs`. Ends at once, except after a punished
     // tax raise, which waits until its message has been closed.
     static engine::Routine PostEffectYes(std::string eventId, Needs needs);
     // No answer has an effect of its own; one frame.

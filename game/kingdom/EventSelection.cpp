@@ -76,15 +76,17 @@ std::shared_ptr<const KingdomEvent> EventSelection::GetKingdomEvent() {
     const KingdomTables::EventList& events = *kingdomEvents;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const KingdomEvent& e = events[i];
+        // The same character never asks twice in a row, but a scripted event due now goes first:
+        // skipped here, its notice could be lost for good.
+        const bool sameCharacter = currentEvent && currentEvent->characterCode == e.characterCode;
         try {
             if (RecentlyAsked(kingdom, e.eventId)) continue;
-            // The same character never asks twice in a row.
-            if (currentEvent && currentEvent->characterCode == e.characterCode) continue;
             if (EventConditions::CheckHappenImediately(e, inputs)) return Shared(&e);
         } catch (const std::exception& failure) {
             engine::Log::Error("Error CheckHappenImediately at index kingdomevent " + std::to_string(i) + " : " +
                                failure.what());
         }
+        if (sameCharacter) continue;
         try {
             if (EventConditions::CheckCanHappen(e, inputs)) candidates_.push_back(&e);
         } catch (const std::exception& failure) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "game/kingdom/Constants.h"
 #include "game/kingdom/TableText.h"
 
 namespace {
@@ -111,8 +112,10 @@ public:
         throw LineError{"column " + std::to_string(col) + " (" + EVENT_COLUMNS[col] + ") is not a number: " +
                         Quoted(cell)};
     }
-    // An answer's three changes count only together: one bad cell zeroes all three.
-    Selection Answer(std::size_t firstCol, bool isYes) const {
+    // An answer's three changes count only together: one bad cell zeroes all three. The first
+    // such cell is handed to `badCell` (its column).
+    template <class BadCell>
+    Selection Answer(std::size_t firstCol, bool isYes, BadCell&& badCell) const {
         Selection selection;
         selection.answer = std::string(Text(firstCol));
         selection.isYes = isYes;
@@ -123,6 +126,8 @@ public:
             selection.changePeople = *people;
             selection.changeHappiness = *happiness;
             selection.changeGold = *gold;
+        } else {
+            badCell(firstCol + (!people ? 1 : !happiness ? 2 : 3));
         }
         return selection;
     }
@@ -178,13 +183,27 @@ std::vector<KingdomEvent> TableLoader::LoadEvents(std::string_view text, const s
         e.requireHappy = line.Number(12);
         e.repeat = line.Text(13);
         e.question = line.Text(14);
-        e.selectionYes = line.Answer(15, true);
-        e.selectionNo = line.Answer(19, false);
+        const auto badChange = [&](std::size_t col) {
+            const std::string message = "column " + std::to_string(col) + " (" + EVENT_COLUMNS[col] +
+                                        ") is not a number: " + Quoted(line.Text(col)) +
+                                        "; all three changes of the answer count as 0";
+            walk.Problem(TableReport::Kind::ChangeNotNumber,
+                         "Change at line " + std::to_string(walk.Line()) + " : " + std::string(tableName) + ": " +
+                             message,
+                         message);
+        };
+        e.selectionYes = line.Answer(15, true, badChange);
+        e.selectionNo = line.Answer(19, false, badChange);
         e.sprint = TableText::ParseInt32OrZero(line.Text(23));
         e.story = line.Text(24);
         e.buttonShow = line.Text(25);
         e.happyEnding = line.Text(26);
         e.badEnding = line.Text(27);
+        // Shown at once with its buttons; the content lint reports it as an error.
+        if (e.characterName != Constants::EVENT_NPC_NGUOI_KE_CHUYEN &&
+            e.question.find_first_not_of('#') == std::string::npos)
+            engine::Log::Warning("event " + e.eventId + " at line " + std::to_string(walk.Line()) + " : " +
+                                 std::string(tableName) + ": the question has no sentence");
         events.push_back(std::move(e));
         walk.Loaded();
     });

@@ -5,7 +5,7 @@
 #include <vector>
 
 struct TableReport {
-    enum class Kind { ParseError, MissingCharacter };
+    enum class Kind { ParseError, MissingCharacter, ChangeNotNumber };
     struct Problem {
         int line;  // counted from 0, as in the log
         Kind kind;

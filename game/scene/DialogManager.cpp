@@ -132,11 +132,17 @@ engine::Routine DialogManager::IERunText(engine::Ref<engine::RichText> txt, std:
 }
 
 engine::Routine DialogManager::IERunSentence() {
-    if (currentSentense < 0 || currentSentense >= static_cast<int>(sentences.size())) co_return;
+    // A text of no sentences (empty, or separators only) goes straight to its buttons; waiting
+    // for a sentence that never comes would hold the turn for ever.
+    const bool noSentences = sentences.empty() && currentSentense == 0;
+    if (!noSentences && (currentSentense < 0 || currentSentense >= static_cast<int>(sentences.size()))) co_return;
     Show(btnNext, false);
     Show(btnYes, false);
     Show(btnNo, false);
-    co_await IERunText(txtQuestion, sentences[static_cast<std::size_t>(currentSentense)]);
+    // A named local: GCC destroys a conditional's temporary twice inside a co_await.
+    std::string sentence;
+    if (!noSentences) sentence = sentences[static_cast<std::size_t>(currentSentense)];
+    co_await IERunText(txtQuestion, std::move(sentence));
     if (currentSentense < static_cast<int>(sentences.size()) - 1) {
         Show(btnYes, false);
         Show(btnNo, false);

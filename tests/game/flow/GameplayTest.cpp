@@ -188,13 +188,17 @@ TEST(GameplayFlow, ASaveMadeAfterTheThirdDayAnswerResumesByNight) {
     EXPECT_FLOAT_EQ(screen.DayLayerAlpha(), 0);
 }
 
-TEST(GameplayFlow, TheFifthTaxRaiseAndEveryLaterOneHalveThePeople) {
+TEST(GameplayFlow, TheFifthTaxRaiseAndEveryLaterOneHalveThePeopleAndANoRaisesNothing) {
     struct Case {
         int raisesBefore;
-        std::int32_t people, expectedPeople, expectedHappiness;
+        bool yes;
+        std::int32_t people, expectedPeople, expectedHappiness, expectedRaises;
     };
-    for (const Case& c : {Case{3, 301, 301, 100}, Case{4, 301, 150, 0}, Case{5, 150, 75, 0}}) {
-        SCOPED_TRACE(c.raisesBefore);
+    // The raise itself costs 15 happiness; the penalty zeroes happiness before that.
+    for (const Case& c : {Case{3, true, 301, 301, 85, 4}, Case{4, true, 301, 150, -15, 5},
+                          Case{5, true, 150, 75, -15, 6}, Case{4, false, 301, 301, 100, 4},
+                          Case{7, false, 301, 301, 100, 7}}) {
+        SCOPED_TRACE(testing::Message() << c.raisesBefore << (c.yes ? " yes" : " no"));
         GameScreen screen;
         screen.Open();
         screen.PassTitle();
@@ -204,9 +208,8 @@ TEST(GameplayFlow, TheFifthTaxRaiseAndEveryLaterOneHalveThePeople) {
         screen.Force("ForceTax");
         screen.AnswerAndWait(true);
         ASSERT_EQ(screen.gameplay().currentEvent()->eventId, "QuocKhoTrongRong2");
-        screen.Answer(false);  // every answer counts
-        const bool punished = c.raisesBefore + 1 > 4;
-        if (punished) {
+        screen.Answer(c.yes);
+        if (c.yes && c.raisesBefore + 1 > 4) {
             ASSERT_TRUE(screen.WaitForPopup("popupStatus"));
             const auto message = screen.driver().LabelText("/CanvasPopup/popupStatus/txtMessage");
             EXPECT_NE(message->find(std::to_string(c.expectedPeople)), std::string::npos) << *message;
@@ -214,7 +217,7 @@ TEST(GameplayFlow, TheFifthTaxRaiseAndEveryLaterOneHalveThePeople) {
         }
         ASSERT_TRUE(screen.WaitForAnswers());
         EXPECT_FALSE(screen.PopupShown("popupStatus"));
-        EXPECT_EQ(screen.kingdom().tangThueCount, c.raisesBefore + 1);
+        EXPECT_EQ(screen.kingdom().tangThueCount, c.expectedRaises);
         EXPECT_EQ(screen.kingdom().people, c.expectedPeople);
         EXPECT_EQ(screen.kingdom().happiness, c.expectedHappiness);
     }
@@ -363,18 +366,62 @@ TEST(GameplayFlow, TheTitleReactsToItsFirstTapOnly) {
     }
 }
 
-TEST(GameplayFlow, AnsweringNoToABuildingEventStillRaisesTheBuilding) {
-    GameScreen screen;
-    screen.Open();
-    screen.PassTitle();
-    NoAnnouncement();
-    screen.Force("ForceChurch");
-    screen.AnswerAndWait(true);
-    ASSERT_EQ(screen.gameplay().currentEvent()->eventId, "XayNhaTho");
-    screen.Force("ForceChurch", false);
-    screen.AnswerAndWait(false);
-    EXPECT_EQ(*screen.kingdom().specialBuildings, std::vector<std::string>{"NhaTho"});
-    EXPECT_TRUE(*screen.kingdom().selectNo->Find("XayNhaTho"));
+TEST(GameplayFlow, OnlyAYesToABuildingEventRaisesTheBuilding) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        GameScreen screen;
+        screen.Open();
+        screen.PassTitle();
+        NoAnnouncement();
+        screen.Force("ForceChurch");
+        screen.AnswerAndWait(true);
+        ASSERT_EQ(screen.gameplay().currentEvent()->eventId, "XayNhaTho");
+        screen.Force("ForceChurch", false);
+        screen.AnswerAndWait(yes);
+        EXPECT_EQ(*screen.kingdom().specialBuildings,
+                  yes ? std::vector<std::string>{"NhaTho"} : std::vector<std::string>{});
+        EXPECT_TRUE(*(yes ? screen.kingdom().selectYes : screen.kingdom().selectNo)->Find("XayNhaTho"));
+    }
+}
+
+TEST(GameplayFlow, AQuestionWithNoSentencesShowsItsAnswersAtOnce) {
+    const std::pair<const char*, const char*> cases[] = {{"ForceEmpty", "CauHoiRong"}, {"ForceHash", "CauHoiDauThang"}};
+    for (const auto& [flag, eventId] : cases) {
+        SCOPED_TRACE(eventId);
+        GameScreen screen;
+        screen.Open();
+        screen.PassTitle();
+        NoAnnouncement();
+        screen.Force(flag);
+        screen.AnswerAndWait(true);  // times out when the empty question never offers its answers
+        ASSERT_EQ(screen.gameplay().currentEvent()->eventId, eventId);
+        EXPECT_EQ(screen.driver().LabelText(std::string(GameScreen::DIALOG) + "txtQuestion"), "");
+        EXPECT_TRUE(screen.Ready(std::string(GameScreen::DIALOG) + "btnNo"));
+        screen.Force(flag, false);
+        screen.AnswerAndWait(false);
+        EXPECT_TRUE(*screen.kingdom().selectNo->Find(eventId));
+    }
+}
+
+TEST(GameplayFlow, TheFirstQuestionOfAContinuedDayTakesTheDaysOneStoryAttempt) {
+    // The attempt is a one-in-three draw. Cleared only after the first question had drawn, the
+    // flag read false there in every seed and the day got a second attempt.
+    int attempted = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        engine::Random::Seed(seed);
+        GameScreen screen;
+        screen.Open();
+        screen.Force("StartGame");  // a day of ordinary questions
+        GameSystem::userdata.specialEvent = std::make_shared<SpecialEvent>();
+        GameSystem::userdata.specialEvent->occurDay = 99;
+        NoAnnouncement();
+        screen.gameplay().eventSelection.storyEventHappenedToday = true;  // left from an earlier day
+        screen.PassTitle();
+        ASSERT_NE(screen.gameplay().currentEvent()->eventId, "StartGame");
+        if (screen.gameplay().eventSelection.storyEventHappenedToday) ++attempted;
+    }
+    EXPECT_GT(attempted, 0);
+    EXPECT_LT(attempted, 12);
 }
 
 }  // namespace

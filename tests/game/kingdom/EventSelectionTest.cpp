@@ -259,6 +259,19 @@ TEST_F(EventSelectionTest, LoadAllEventsAddsMissingIdsAndKeepsEverythingElse) {
     EXPECT_EQ(Kingdom().selectYes->size(), 2u);
 }
 
+TEST_F(EventSelectionTest, AScriptedNoticeDueNowGoesBeforeTheSameCharacterRule) {
+    ToldChallenge();
+    SetEvents({Event("E1", "ThayGiao"), Event("ThongBaoMiniGame", "ThayGiao"), Event("E2", "Minh")});
+    selection.storyEventHappenedToday = true;
+    Kingdom().dayCount = 0;
+    Kingdom().nightCount = 0;  // the notice is not due yet
+    for (int n = 0; n < 20 && Asked() != "E1"; ++n) selection.PrepareCurrentEvent();
+    ASSERT_EQ(Asked(), "E1");  // the teacher asks an ordinary question
+    Kingdom().nightCount = 2;
+    selection.PrepareCurrentEvent();
+    EXPECT_EQ(Asked(), "ThongBaoMiniGame");
+}
+
 TEST_F(EventSelectionTest, TheAskedEventOutlivesALanguageChange) {
     ToldChallenge();
     SetEvents({Event("E1", "Lan")});

@@ -85,7 +85,11 @@ TEST_F(TableLoaderTest, OneBadChangeZeroesThatAnswerOnly) {
     EXPECT_EQ((std::vector<int>{no.changePeople, no.changeHappiness, no.changeGold}), (std::vector<int>{-1, 2, 3}));
     EXPECT_EQ(events[1].selectionYes.changePeople, 0);
     EXPECT_EQ(events[1].selectionNo.changePeople, 4);
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(log.Errors(),
+              (Strings{"Change at line 2 : Vellmora - Event2_vi: column 17 (Yes changeHappiness) is not a number: "
+                       "\"x\"; all three changes of the answer count as 0",
+                       "Change at line 3 : Vellmora - Event2_vi: column 18 (Yes changeGold) is not a number: \"\"; "
+                       "all three changes of the answer count as 0"}));
 }
 
 TEST_F(TableLoaderTest, BadLineIsLoggedWithItsNumberFromZeroAndSkipped) {

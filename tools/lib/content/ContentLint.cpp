@@ -95,6 +95,7 @@ private:
             return;
         }
         for (const TableReport::Problem& problem : report.problems) {
+            if (problem.kind == TableReport::Kind::ChangeNotNumber) out_.Warning(file, problem.line, problem.message);
             if (problem.kind != TableReport::Kind::ParseError) continue;
             std::string message = problem.message;
             if (problem.relatedLine >= 0) message += " at line " + std::to_string(problem.relatedLine + 1);

@@ -206,9 +206,18 @@ void EventTableLint::CheckWordsAndEndings(const KingdomEvent& e, int line, LintF
                                          "the game; here it is ignored");
     if (e.buttonShow == "NoButton")
         out.Error(file_, line, "a character's question without buttons can never be answered");
-    if (yes.empty() || (e.buttonShow != "YesOnly" && no.empty()))
-        out.Warning(file_, line, "an answer is empty, so choosing it types nothing");
-    // The dialog types the question a sentence at a time, split at '#'.
+    // The dialog types a text a sentence at a time, split at '#'; a text of '#' only has none.
+    const auto noSentence = [](std::string_view text) { return text.find_first_not_of('#') == std::string::npos; };
+    for (const auto& [name, text] : {std::pair{"yes answer", &yes}, std::pair{"no answer", &no}}) {
+        if (text == &no && e.buttonShow == "YesOnly") continue;
+        if (noSentence(*text))
+            out.Error(file_, line, std::string("the ") + name + " is empty or only '#', so choosing it types "
+                                                                "nothing");
+    }
+    if (noSentence(e.question)) {
+        out.Error(file_, line, "the question is empty or only '#': it has no sentence to type before its buttons");
+        return;
+    }
     std::string_view rest = e.question;
     for (bool last = false; !last;) {
         const std::size_t hash = rest.find('#');

@@ -140,6 +140,10 @@ TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 10, "x"); },
          {Vi(HARVEST) + "error: column 10 (requireGold) is not a number: \"x\"; the game skips this line",
           En(HARVEST) + "error: event MuaTot is not in the vi table; both languages must tell the same events"}},
+        {"a change that is not a number",
+         [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 21, "5x"); },
+         {Vi(HARVEST) + "warning: column 21 (No changeHappiness) is not a number: \"5x\"; all three changes of the "
+               "answer count as 0"}},
         {"condition id naming no event",
          [](const Resources& r) { r.SetCell(EVENTS_VI, BUILD_CHURCH, 5, "XinTienXayNhaTh0"); },
          {Vi(BUILD_CHURCH) + "error: requireYes names XinTienXayNhaTh0, which is no event of this table",
@@ -275,6 +279,10 @@ TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
          [](const Resources& r) { r.Write("Vellmora - Character_en", "\xEF\xBB\xBF" + r.Read("Vellmora - Character_en")); },
          {"text/Vellmora - Character_en.tsv:1: error: the file starts with a byte-order mark, which becomes part of "
           "the first cell"}},
+        {"bytes that are not UTF-8",
+         [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 14, "Mùa \xFF tốt"); },
+         {Vi(HARVEST) + "error: the byte at column 53 is not UTF-8: save the file as UTF-8 without a byte-order "
+               "mark"}},
         {"line feed at the end",
          [](const Resources& r) { r.Write("Vellmora - Visit Places", r.Read("Vellmora - Visit Places") + "\n"); },
          {"text/Vellmora - Visit Places.tsv: error: the file ends with a line feed: the empty last line is read as "
@@ -283,6 +291,15 @@ TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 14, "<b>Harvest</b>"); },
          {Vi(HARVEST) + "error: the question holds < or >: typed texts are shown letter by letter, so markup would "
                "be typed out"}},
+        {"a question of separators only",
+         [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 14, "##"); },
+         {Vi(HARVEST) + "error: the question is empty or only '#': it has no sentence to type before its buttons"}},
+        {"an empty question",
+         [](const Resources& r) { r.SetCell(EVENTS_EN, HARVEST, 14, ""); },
+         {En(HARVEST) + "error: the question is empty or only '#': it has no sentence to type before its buttons"}},
+        {"an answer of separators only",
+         [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 19, "#"); },
+         {Vi(HARVEST) + "error: the no answer is empty or only '#', so choosing it types nothing"}},
         {"a question without buttons",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 25, "NoButton"); },
          {Vi(HARVEST) + "error: a character's question without buttons can never be answered",
