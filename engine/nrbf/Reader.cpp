@@ -610,7 +610,20 @@ ReadResult Reader::Read(std::string_view bytes) {
 
 // Compiled as one piece: the decoder's steps are small and run tens of thousands of times
 // for a late game, and calls between them would cost more than the steps.
-[[gnu::flatten]] std::string Reader::Read(std::string_view bytes, Graph& graph) {
+// Flattening the decoder into one body is what makes a read fast; under AddressSanitizer it
+// only makes the compiler spend many minutes on this file, so those builds leave it out.
+#if defined(__SANITIZE_ADDRESS__)
+#define NRBF_FLATTEN_READ
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NRBF_FLATTEN_READ
+#endif
+#endif
+#ifndef NRBF_FLATTEN_READ
+#define NRBF_FLATTEN_READ [[gnu::flatten]]
+#endif
+
+NRBF_FLATTEN_READ std::string Reader::Read(std::string_view bytes, Graph& graph) {
     std::string error = Decoder(bytes, graph).Run();
     if (!error.empty()) graph = Graph();  // nothing of a refused stream is kept, its memory least
     return error;
