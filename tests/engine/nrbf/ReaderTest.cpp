@@ -255,7 +255,8 @@ TEST(NrbfReader, AGraphReadAgainGivesBackWhatALargerStreamTook) {
     Graph graph;
     ASSERT_EQ(Reader::Read(hostile::AlternatingLongNames(4 << 20), graph), "");
     EXPECT_GT(graph.ReservedBytes(), std::size_t{2} << 20);
-    ASSERT_EQ(Reader::Read(ValidBox(), graph), "");
-    EXPECT_LE(graph.ReservedBytes(), Reader::Budget(ValidBox().size()));
+    const std::string box = ValidBox();  // the graph's names point into the bytes it was read from
+    ASSERT_EQ(Reader::Read(box, graph), "");
+    EXPECT_LE(graph.ReservedBytes(), Reader::Budget(box.size()));
     EXPECT_EQ(graph.ClassOf(graph.root).name, "Box");
 }
