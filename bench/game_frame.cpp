@@ -45,8 +45,8 @@ public:
         if (!play) return;
         Gameplay::Instance->kingdomStat->people = 600;  // a city with most of its houses
         Gameplay::Instance->kingdomStat->gold = 1800;
-        bot_ = std::make_unique<Autoplay>(*driver_, Autoplay::Options{.policy = AutoplayPolicy::Kind::Wise, .days = 1000},
-                                          lines_);
+        bot_ = std::make_unique<Autoplay>(
+            *driver_, Autoplay::Options{.policy = AutoplayPolicy::Kind::Wise, .days = 1000}, lines_);
         for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) bot_->Step();
     }
     ~Playing() {
@@ -107,7 +107,8 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["text renders"] = target.frameRenderer().texts().renders();
     state.counters["preparations"] = target.frameRenderer().prepared().preparations();
     state.counters["drawn"] = benchmark::Counter(target.frameRenderer().drawn(), benchmark::Counter::kAvgIterations);
-    state.counters["in part"] = benchmark::Counter(target.frameRenderer().partial(), benchmark::Counter::kAvgIterations);
+    state.counters["in part"] =
+        benchmark::Counter(target.frameRenderer().partial(), benchmark::Counter::kAvgIterations);
 }
 // Long enough to take in a whole day: a day's frames, its night's and its popups'.
 BENCHMARK(BM_GameFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(8);

@@ -29,7 +29,7 @@ void BuildScene() {
     camera->AddComponent<Camera>()->orthographicSize = 5.3333335f;
     const std::array<const char*, 4> backdrop = {"sky_day", "land_city", "throne_room_back", "throne_room_front"};
     const std::array<Vector3, 4> backdropAt = {Vector3{0, 2.93f}, Vector3{0, 0.8f}, Vector3{0, -3.5f}, Vector3{0, 0}};
-    const std::array<const char*, 10> small = {"house_01", "house_05", "house_12", "tree_1", "tree_3",
+    const std::array<const char*, 10> small = {"house_01", "house_05", "house_12", "tree_1",  "tree_3",
                                                "bush",     "coin",     "lamp",     "flowers", "cloud_2"};
     for (int i = 0; i < SPRITES; ++i) {
         GameObject* o = GameObject::Create("sprite" + std::to_string(i));
@@ -41,7 +41,8 @@ void BuildScene() {
             continue;
         }
         r->sprite = Resources::LoadSprite(small[i % small.size()]);
-        o->transform().SetPosition({-2.7f + static_cast<float>(i % 19) * 0.3f, -4.8f + static_cast<float>(i / 19) * 0.6f, 0});
+        o->transform().SetPosition(
+            {-2.7f + static_cast<float>(i % 19) * 0.3f, -4.8f + static_cast<float>(i / 19) * 0.6f, 0});
         r->sortingOrder = i;
         r->flipX = i % 7 == 0;
         if (i % 97 == 0) o->transform().SetLocalRotation(static_cast<float>(i));  // a windmill, a spinner

@@ -58,10 +58,34 @@ std::string EventTable() {
         if (i % 10 == 0) story = std::string(Constants::LIST_STORIES[static_cast<std::size_t>(i / 10 % 7)]);
         if (i % 4 == 0) repeat = "Ask1Time";
         if (i % 7 == 0) repeat = "RepeatUntilYes";
-        const std::string cells[] = {"Dan", "Code" + std::to_string(i % CHARACTERS), Id(i), "0", happen, yes, no,
-                                     notIfHappen, "_", "_", i % 17 == 0 ? "300" : "0", "0", "0", repeat,
-                                     "Bệ hạ ơi, thần có việc muốn tâu.#Xin bệ hạ quyết định.", "Được", "1", "-2",
-                                     "30", "Không", "0", "3", "-10", "0", story, "", "", ""};
+        const std::string cells[] = {"Dan",
+                                     "Code" + std::to_string(i % CHARACTERS),
+                                     Id(i),
+                                     "0",
+                                     happen,
+                                     yes,
+                                     no,
+                                     notIfHappen,
+                                     "_",
+                                     "_",
+                                     i % 17 == 0 ? "300" : "0",
+                                     "0",
+                                     "0",
+                                     repeat,
+                                     "Bệ hạ ơi, thần có việc muốn tâu.#Xin bệ hạ quyết định.",
+                                     "Được",
+                                     "1",
+                                     "-2",
+                                     "30",
+                                     "Không",
+                                     "0",
+                                     "3",
+                                     "-10",
+                                     "0",
+                                     story,
+                                     "",
+                                     "",
+                                     ""};
         for (std::size_t c = 0; c < std::size(cells); ++c) text += (c ? "\t" : "") + cells[c];
         text += i + 1 < EVENTS ? "\n" : "";
     }

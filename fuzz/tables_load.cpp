@@ -27,17 +27,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     parts.resize(5);
     const std::map<std::string, std::string, std::less<>> assets = {
-        {KingdomTables::CharacterTableName("vi"), parts[0]}, {KingdomTables::EventTableName("vi"), parts[1]},
-        {KingdomTables::SpecialEventTableName("vi"), parts[2]}, {KingdomTables::VisitPlaceTableName(), parts[3]},
+        {KingdomTables::CharacterTableName("vi"), parts[0]},
+        {KingdomTables::EventTableName("vi"), parts[1]},
+        {KingdomTables::SpecialEventTableName("vi"), parts[2]},
+        {KingdomTables::VisitPlaceTableName(), parts[3]},
         {KingdomTables::LocalizeTextTableName("vi"), parts[4]}};
 
     KingdomTables tables;
     KingdomTables::LoadReport report;
-    tables.Load("vi", [&assets](std::string_view name) -> std::optional<std::string> {
-        auto found = assets.find(name);
-        if (found == assets.end()) return std::nullopt;
-        return found->second;
-    }, &report);
+    tables.Load(
+        "vi",
+        [&assets](std::string_view name) -> std::optional<std::string> {
+            auto found = assets.find(name);
+            if (found == assets.end()) return std::nullopt;
+            return found->second;
+        },
+        &report);
     (void)TablesJson::Dump(tables, {}).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 
     UserData user;

@@ -34,8 +34,8 @@ void BrowserBackend::FitViewport() {
     viewport_ = viewport;
     insets_ = insets;
     SDL_SetWindowSize(window(), static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)));
-    const auto fit = engine::PortraitFit::Of(viewport, insets,
-                                             {engine::Canvas::REFERENCE_WIDTH, engine::Canvas::REFERENCE_HEIGHT});
+    const auto fit =
+        engine::PortraitFit::Of(viewport, insets, {engine::Canvas::REFERENCE_WIDTH, engine::Canvas::REFERENCE_HEIGHT});
     engine::Screen::SetSize(fit.width, fit.height);
     engine::Screen::SetSafeArea(fit.safeArea);
 }

@@ -4,7 +4,6 @@
 
 #include <map>
 
-
 namespace {
 
 // What waits for a picked file, by the number the page hands back; the page reads the file

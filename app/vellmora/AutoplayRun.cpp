@@ -22,7 +22,9 @@ int RunAutoplay(const Flags& flags) {
     engine::HeadlessDriver driver({}, CreateBackend(flags));
     if (!driver.started() || !driver.LoadScene(0)) return 1;
     Autoplay bot(driver,
-                 {.policy = *policy, .days = flags.days.value_or(INT_MAX), .newGame = flags.newGame,
+                 {.policy = *policy,
+                  .days = flags.days.value_or(INT_MAX),
+                  .newGame = flags.newGame,
                   .lingerUntilQuit = flags.screenshot.has_value(),
                   .quitAfter = flags.quitAfter.value_or(-1)},
                  std::cout);

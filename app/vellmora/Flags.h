@@ -18,7 +18,7 @@ struct Flags {
     std::optional<std::filesystem::path> resources;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> screenshot;
-    std::optional<double> at;  // seconds of game time
+    std::optional<double> at;             // seconds of game time
     std::optional<std::string> autoplay;  // the bot's policy: yes, no, random or wise
     std::optional<int> days;              // days the bot plays
     bool newGame = false;                 // the bot starts a new kingdom instead of continuing

@@ -69,12 +69,14 @@ int RunGame(const Flags& flags) {
     TestKeys::SetEnabled(flags.debug);
     if (flags.dataDir) engine::DataFolder::Set(*flags.dataDir);
 #ifdef __EMSCRIPTEN__
-    else engine::DataFolder::Set(web::DataFolder());
+    else
+        engine::DataFolder::Set(web::DataFolder());
     web::SyncAfterEachSave();
     web::BrowserFileExchange::Use();
 #endif
-    const auto seed = flags.seed ? *flags.seed
-                                 : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const auto seed = flags.seed
+                          ? *flags.seed
+                          : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     engine::Random::Seed(seed);
     engine::Preferences::Load();
     if (flags.autoplay) return RunAutoplay(flags);

@@ -100,6 +100,6 @@ private:
 #define ENGINE_CONTEXT_STATE_CAT(a, b) ENGINE_CONTEXT_STATE_CAT2(a, b)
 // At namespace scope in the .cpp that defines `value`: the value returns to its
 // value-initialised state whenever an engine context is torn down.
-#define ENGINE_CONTEXT_STATE(value)                                                               \
+#define ENGINE_CONTEXT_STATE(value)                                                              \
     [[maybe_unused]] static const bool ENGINE_CONTEXT_STATE_CAT(engineContextState_, __LINE__) = \
         ::engine::EngineContext::ResetAtTeardown([] { value = {}; })

@@ -37,10 +37,14 @@ void AppendEscaped(std::string& out, std::string_view bytes) {
     static constexpr char HEX[] = "0123456789abcdef";
     for (char ch : bytes) {
         auto c = static_cast<unsigned char>(ch);
-        if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\r') out += "\\r";
-        else out += {'\\', 'x', HEX[c >> 4], HEX[c & 15]};
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += {'\\', 'x', HEX[c >> 4], HEX[c & 15]};
     }
 }
 
@@ -62,8 +66,10 @@ std::string OneLine(std::string_view text) {
         const std::string_view bytes = text.substr(at, i - at);
         // Controls (C0, DEL, C1) and broken sequences (but a replacement character written as such).
         const bool broken = code == Utf8::REPLACEMENT && bytes != "\xEF\xBF\xBD";
-        if (code < 0x20 || (code >= 0x7F && code < 0xA0) || broken) AppendEscaped(out, bytes);
-        else out.append(bytes);
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0) || broken)
+            AppendEscaped(out, bytes);
+        else
+            out.append(bytes);
     }
     return out;
 }

@@ -141,8 +141,8 @@ public:
         std::size_t at = Locate(key, hash);
         if (slots_[at] != kEmpty) return false;
         slots_[at] = static_cast<std::uint32_t>(entries_.size() + 1);
-        entries_.push_back(
-            {hash, static_cast<std::uint32_t>(keyChars_.size()), static_cast<std::uint32_t>(key.size()), std::move(value)});
+        entries_.push_back({hash, static_cast<std::uint32_t>(keyChars_.size()), static_cast<std::uint32_t>(key.size()),
+                            std::move(value)});
         keyChars_.append(key);
         return true;
     }
@@ -187,7 +187,8 @@ public:
     bool operator==(const OrderedMap& o) const {
         if (size() != o.size()) return false;
         for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (KeyOf(entries_[i]) != o.KeyOf(o.entries_[i]) || !(entries_[i].value == o.entries_[i].value)) return false;
+            if (KeyOf(entries_[i]) != o.KeyOf(o.entries_[i]) || !(entries_[i].value == o.entries_[i].value))
+                return false;
         return true;
     }
 

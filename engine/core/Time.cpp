@@ -29,5 +29,4 @@ void Time::BeginFrame(double delta) {
     ++c.frames;
 }
 
-
 }  // namespace engine

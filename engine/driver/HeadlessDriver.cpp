@@ -29,8 +29,7 @@ const HeadlessDriver::Options& Prepare(const HeadlessDriver::Options& options) {
 
 HeadlessDriver::HeadlessDriver() : HeadlessDriver(Options{}) {}
 
-HeadlessDriver::HeadlessDriver(const Options& options)
-    : HeadlessDriver(options, std::make_unique<HeadlessBackend>()) {}
+HeadlessDriver::HeadlessDriver(const Options& options) : HeadlessDriver(options, std::make_unique<HeadlessBackend>()) {}
 
 HeadlessDriver::HeadlessDriver(const Options& options, std::unique_ptr<PlatformBackend> backend)
     : application_((Prepare(options), std::move(backend))) {

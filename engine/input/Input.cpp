@@ -70,5 +70,4 @@ void Input::BeginFrame() {
     }
 }
 
-
 }  // namespace engine

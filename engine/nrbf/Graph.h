@@ -16,9 +16,23 @@
 namespace engine::nrbf {
 
 enum class PrimitiveType : std::uint8_t {
-    Boolean = 1, Byte = 2, Char = 3, Decimal = 5, Double = 6, Int16 = 7, Int32 = 8, Int64 = 9,
-    SByte = 10, Single = 11, TimeSpan = 12, DateTime = 13, UInt16 = 14, UInt32 = 15, UInt64 = 16,
-    Null = 17, String = 18,
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+    Null = 17,
+    String = 18,
 };
 
 // Width in bytes of a fixed-width primitive; 0 for the kinds this model does not carry
@@ -46,8 +60,14 @@ constexpr int PrimitiveSize(PrimitiveType type) {
 std::string_view PrimitiveName(PrimitiveType type);
 
 enum class BinaryType : std::uint8_t {
-    Primitive = 0, String = 1, Object = 2, SystemClass = 3, Class = 4, ObjectArray = 5,
-    StringArray = 6, PrimitiveArray = 7,
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    SystemClass = 3,
+    Class = 4,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7,
 };
 
 struct MemberType {
@@ -60,7 +80,9 @@ struct MemberType {
     static MemberType String() { return {BinaryType::String, PrimitiveType::Null, {}, {}}; }
     static MemberType StringArray() { return {BinaryType::StringArray, PrimitiveType::Null, {}, {}}; }
     static MemberType PrimitiveArray(PrimitiveType type) { return {BinaryType::PrimitiveArray, type, {}, {}}; }
-    static MemberType SystemClass(std::string_view name) { return {BinaryType::SystemClass, PrimitiveType::Null, name, {}}; }
+    static MemberType SystemClass(std::string_view name) {
+        return {BinaryType::SystemClass, PrimitiveType::Null, name, {}};
+    }
     static MemberType Class(std::string_view name, std::string_view library) {
         return {BinaryType::Class, PrimitiveType::Null, name, library};
     }
@@ -90,7 +112,9 @@ struct Value {
 
     static Value Null() { return {}; }
     static Value Reference(NodeId node) { return {Kind::Reference, PrimitiveType::Null, node}; }
-    static Value Int32(std::int32_t v) { return {Kind::Primitive, PrimitiveType::Int32, static_cast<std::uint32_t>(v)}; }
+    static Value Int32(std::int32_t v) {
+        return {Kind::Primitive, PrimitiveType::Int32, static_cast<std::uint32_t>(v)};
+    }
     static Value Single(float v) { return {Kind::Primitive, PrimitiveType::Single, std::bit_cast<std::uint32_t>(v)}; }
     static Value Boolean(bool v) { return {Kind::Primitive, PrimitiveType::Boolean, v ? 1u : 0u}; }
 
@@ -106,11 +130,11 @@ enum class NodeKind : std::uint8_t { Object, Array, String };
 
 // Kept small (a save has thousands): an array's element type lives in Graph::elementTypes.
 struct Node {
-    std::string_view text;         // String
+    std::string_view text;  // String
     // Object: its class in Graph::classes; Array: Graph::elementTypes; String: the low half of
     // TextHash(text) when its adder knew it, else 0 (a hash that is 0 is merely computed again).
     std::uint32_t typeIndex = 0;
-    std::uint32_t first = 0;       // Object members or array elements: Graph::values[first, first + count)
+    std::uint32_t first = 0;  // Object members or array elements: Graph::values[first, first + count)
     std::uint32_t count = 0;
     NodeKind kind = NodeKind::Object;
 };
@@ -128,7 +152,8 @@ public:
         std::size_t bytes = classes.capacity() * sizeof(ClassInfo) + elementTypes.capacity() * sizeof(MemberType) +
                             nodes.capacity() * sizeof(Node) + values.capacity() * sizeof(Value);
         for (const ClassInfo& c : classes)
-            bytes += c.memberNames.capacity() * sizeof(std::string_view) + c.memberTypes.capacity() * sizeof(MemberType);
+            bytes +=
+                c.memberNames.capacity() * sizeof(std::string_view) + c.memberTypes.capacity() * sizeof(MemberType);
         return bytes;
     }
 

@@ -32,7 +32,7 @@ struct KeyedTextHash {
 // An object or array whose slots are being read.
 struct Frame {
     NodeId node;
-    std::uint32_t next;   // the slot to fill next
+    std::uint32_t next;  // the slot to fill next
     std::uint32_t count;
     std::uint32_t first;  // of its slots in Graph::values
     // An object's member types, which stay put as classes are added (a moved ClassInfo keeps
@@ -102,8 +102,7 @@ bool IsAllowedPrimitive(std::uint8_t type) { return PrimitiveSize(static_cast<Pr
 
 class Decoder {
 public:
-    Decoder(std::string_view bytes, Graph& graph)
-        : in_(bytes), graph_(graph), budget_(Reader::Budget(bytes.size())) {
+    Decoder(std::string_view bytes, Graph& graph) : in_(bytes), graph_(graph), budget_(Reader::Budget(bytes.size())) {
         // A graph kept from a far larger stream gives its memory back first.
         if (graph_.ReservedBytes() > budget_ / 2) graph_ = Graph();
         graph_.Clear();
@@ -142,8 +141,10 @@ private:
     }
 
     void Step() {
-        if (stack_.empty()) ReadTopLevelRecord();
-        else ReadSlots();
+        if (stack_.empty())
+            ReadTopLevelRecord();
+        else
+            ReadSlots();
     }
 
     // Reads the top frame's slots in one go. Stops early when the stream fails or a slot opens
@@ -168,7 +169,8 @@ private:
 
     const MemberType& SlotType(NodeId node, std::uint32_t slot) const {
         const Node& n = graph_.nodes[node];
-        return n.kind == NodeKind::Object ? graph_.classes[n.typeIndex].memberTypes[slot] : graph_.elementTypes[n.typeIndex];
+        return n.kind == NodeKind::Object ? graph_.classes[n.typeIndex].memberTypes[slot]
+                                          : graph_.elementTypes[n.typeIndex];
     }
 
     Value ReadPrimitive(PrimitiveType type) {
@@ -228,8 +230,10 @@ private:
         if (n.count == 0) return;
         if (n.kind == NodeKind::Object) {
             Frame frame{node, 0, n.count, n.first, graph_.classes[n.typeIndex].memberTypes.data(), 0};
-            if (flatClasses_[n.typeIndex]) ReadFlatSlots(frame);
-            else if (Deeper()) stack_.push_back(frame);
+            if (flatClasses_[n.typeIndex])
+                ReadFlatSlots(frame);
+            else if (Deeper())
+                stack_.push_back(frame);
         } else if (graph_.elementTypes[n.typeIndex].binary != BinaryType::Primitive && Deeper())
             stack_.push_back({node, 0, n.count, n.first, nullptr, n.typeIndex});
     }
@@ -270,9 +274,12 @@ private:
                 if (id <= 0) return in_.Fail("a reference to object id " + std::to_string(id));
                 PendingReference ref{valueIndex, id, frame.node, in_.MarkedOffset()};
                 // Most references point back (a string met again); only those ahead wait for the end.
-                if (const NodeId* target = objects_.Find(id)) Resolve(ref, frame.SlotType(graph_), *target);
-                else if (Room(pending_, 1, "a reference")) pending_.push_back(ref);
-                else return;
+                if (const NodeId* target = objects_.Find(id))
+                    Resolve(ref, frame.SlotType(graph_), *target);
+                else if (Room(pending_, 1, "a reference"))
+                    pending_.push_back(ref);
+                else
+                    return;
                 ++frame.next;
                 return;
             }
@@ -288,7 +295,8 @@ private:
         if (in_.Failed()) return;
         // Looked up after the child: an array's element type table may have grown.
         const MemberType& expected = frame.SlotType(graph_);
-        if (!Fits(expected, child)) return in_.Fail("a record of the wrong type fills a slot of type " + expected.Describe());
+        if (!Fits(expected, child))
+            return in_.Fail("a record of the wrong type fills a slot of type " + expected.Describe());
         graph_.values[valueIndex] = Value::Reference(child);
         ++frame.next;
         OpenFrame(child);
@@ -419,7 +427,8 @@ private:
             return 0;
         }
         if (!Room(graph_.classes, 1, "a class") ||
-            !Spend(static_cast<std::size_t>(count) * (sizeof(std::string_view) + sizeof(MemberType) + 1), "a class's members"))
+            !Spend(static_cast<std::size_t>(count) * (sizeof(std::string_view) + sizeof(MemberType) + 1),
+                   "a class's members"))
             return 0;
         info.memberNames.reserve(static_cast<std::size_t>(count));
         for (std::int32_t i = 0; i < count && !in_.Failed(); ++i) info.memberNames.push_back(in_.String());
@@ -561,7 +570,8 @@ private:
     void ResolveReferences() {
         for (const PendingReference& ref : pending_) {
             const NodeId* target = objects_.Find(ref.id);
-            if (!target) return in_.FailAt(ref.offset, "a reference to object id " + std::to_string(ref.id) + " leads nowhere");
+            if (!target)
+                return in_.FailAt(ref.offset, "a reference to object id " + std::to_string(ref.id) + " leads nowhere");
             Resolve(ref, SlotType(ref.owner, ref.valueIndex - graph_.nodes[ref.owner].first), *target);
             if (in_.Failed()) return;
         }
@@ -571,7 +581,7 @@ private:
     void Resolve(const PendingReference& ref, const MemberType& expected, NodeId target) {
         if (!Fits(expected, target))
             return in_.FailAt(ref.offset, "object id " + std::to_string(ref.id) + " is not the " + expected.Describe() +
-                              " its reference expects");
+                                              " its reference expects");
         graph_.values[ref.valueIndex] = Value::Reference(target);
     }
 
@@ -590,9 +600,10 @@ private:
     std::int32_t lastMetadataId_ = 0;
     std::uint32_t lastMetadataClass_ = 0;
     std::unordered_map<std::string_view, std::uint32_t, KeyedTextHash> names_;  // class names met, numbered
-    std::unordered_map<const char*, std::uint32_t, KeyedIdHash> typeNameIds_;  // a member type's name (where it lies): its number
-    std::vector<std::uint32_t> classNameIds_;                     // by class: its name's number
-    std::vector<std::uint8_t> flatClasses_;  // by class: whether ReadFlatSlots may read its objects
+    std::unordered_map<const char*, std::uint32_t, KeyedIdHash>
+        typeNameIds_;                          // a member type's name (where it lies): its number
+    std::vector<std::uint32_t> classNameIds_;  // by class: its name's number
+    std::vector<std::uint8_t> flatClasses_;    // by class: whether ReadFlatSlots may read its objects
     std::unordered_map<std::int32_t, std::uint32_t, KeyedIdHash> metadata_;
     std::unordered_map<std::int32_t, std::string_view, KeyedIdHash> libraries_;
     bool ended_ = false;

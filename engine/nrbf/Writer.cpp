@@ -71,10 +71,13 @@ private:
 class Encoder {
 public:
     explicit Encoder(const Graph& graph)
-        : graph_(graph), ids_(graph.nodes.size(), 0), inlined_(graph.nodes.size(), false),
+        : graph_(graph),
+          ids_(graph.nodes.size(), 0),
+          inlined_(graph.nodes.size(), false),
           // About one node in four is a text of its own in a save (keys are shared, and pairs
           // and arrays are nodes too); the table grows past that.
-          classIds_(graph.classes.size(), 0), strings_(graph, graph.nodes.size() / 4),
+          classIds_(graph.classes.size(), 0),
+          strings_(graph, graph.nodes.size() / 4),
           out_(graph.values.size() * 6 + graph.nodes.size() * 8 + 1024) {}
 
     std::string Run() {
@@ -92,9 +95,9 @@ public:
 private:
     // An object or array whose slots are being written.
     struct Frame {
-        std::uint32_t next;   // the slot to write next
+        std::uint32_t next;  // the slot to write next
         std::uint32_t count;
-        std::uint32_t first;  // of its slots in Graph::values
+        std::uint32_t first;            // of its slots in Graph::values
         const MemberType* memberTypes;  // an object's; null for an array
     };
 
@@ -144,7 +147,8 @@ private:
                 return;
             }
         }
-        const MemberType* memberTypes = n.kind == NodeKind::Object ? graph_.classes[n.typeIndex].memberTypes.data() : nullptr;
+        const MemberType* memberTypes =
+            n.kind == NodeKind::Object ? graph_.classes[n.typeIndex].memberTypes.data() : nullptr;
         stack_.push_back({0, n.count, n.first, memberTypes});
     }
 
@@ -158,7 +162,8 @@ private:
         for (const MemberType& type : info.memberTypes)
             if (type.binary == BinaryType::Class) LibraryId(type.library);
         classIds_[classIndex] = id;
-        Record(info.library.empty() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes, id);
+        Record(info.library.empty() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes,
+               id);
         String(info.name);
         Int32(static_cast<std::int32_t>(info.memberNames.size()));
         for (std::string_view name : info.memberNames) String(name);
@@ -169,8 +174,9 @@ private:
 
     void WriteArrayRecord(const Node& n, const MemberType& element, std::int32_t id) {
         if (element.binary == BinaryType::String || element.binary == BinaryType::Primitive) {
-            Record(element.binary == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySinglePrimitive,
-                   id, n.count);
+            Record(
+                element.binary == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySinglePrimitive,
+                id, n.count);
             if (element.binary == BinaryType::Primitive) Byte(static_cast<std::uint8_t>(element.primitive));
             return;
         }
@@ -222,8 +228,10 @@ private:
             if (type && type->binary == BinaryType::Primitive) {
                 Raw(value.bits, PrimitiveSize(type->primitive));
             } else if (value.IsNull()) {
-                if (type) WriteNull();
-                else frame.next += WriteNullRun(graph_.values.data() + frame.first, slot, frame.count) - 1;
+                if (type)
+                    WriteNull();
+                else
+                    frame.next += WriteNullRun(graph_.values.data() + frame.first, slot, frame.count) - 1;
             } else if (WriteReference(value.Node())) {
                 return false;
             }
@@ -294,9 +302,7 @@ private:
         return done;
     }
 
-    void Reference(std::int32_t id) {
-        Record(RecordType::MemberReference, id);
-    }
+    void Reference(std::int32_t id) { Record(RecordType::MemberReference, id); }
 
     // A string is written once, where it is first met, and referred to by id after: the same
     // node by its own id (see WriteReference), an equal text through the table.

@@ -15,9 +15,9 @@ struct ViewportInsets {
 };
 
 struct PortraitFit {
-    int width = 0;   // the screen, in screen pixels
+    int width = 0;  // the screen, in screen pixels
     int height = 0;
-    Rect safeArea;   // in screen pixels, origin at the lower-left
+    Rect safeArea;  // in screen pixels, origin at the lower-left
 
     // `viewport` and `insets` in the viewport's own units (CSS pixels in a browser);
     // `reference` is the frame the game is laid out for.

@@ -33,5 +33,4 @@ void Screen::SetSize(int width, int height) {
 
 void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
 
-
 }  // namespace engine

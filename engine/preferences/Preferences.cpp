@@ -40,8 +40,8 @@ void KeepUnreadableAside(const std::filesystem::path& path, const std::string& r
         return;
     }
     Writable() = false;
-    Log::Error("The preferences file " + path.string() + " cannot be read (" + reason +
-               ") nor moved aside (" + whyNot + "); it is left as it is and changes are not saved");
+    Log::Error("The preferences file " + path.string() + " cannot be read (" + reason + ") nor moved aside (" + whyNot +
+               "); it is left as it is and changes are not saved");
 }
 
 bool IsInt(const nlohmann::json& value) {
@@ -55,8 +55,10 @@ void WriteThrough() {
     if (!Writable()) return;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : Store()) {
-        if (const int* i = std::get_if<int>(&value)) json[key] = *i;
-        else json[key] = std::get<std::string>(value);
+        if (const int* i = std::get_if<int>(&value))
+            json[key] = *i;
+        else
+            json[key] = std::get<std::string>(value);
     }
     if (!DataFolder::Ensure()) return;
     WriteFileAtomic(StorePath(), json.dump(2));
@@ -82,8 +84,10 @@ void Preferences::Load() {
     }
     if (!text || json.is_discarded() || !json.is_object()) return KeepUnreadableAside(path, reason);
     for (const auto& [key, value] : json.items()) {
-        if (IsInt(value)) Store()[key] = value.get<int>();
-        else if (value.is_string()) Store()[key] = value.get<std::string>();
+        if (IsInt(value))
+            Store()[key] = value.get<int>();
+        else if (value.is_string())
+            Store()[key] = value.get<std::string>();
     }
 }
 

@@ -19,7 +19,8 @@ namespace {
 Color ControlTint(const Graphic& graphic) {
     for (const GameObject* o = &graphic.gameObject(); o; o = o->parent()) {
         for (Component* c : o->components())
-            if (auto* s = dynamic_cast<Selectable*>(c); s && s->targetGraphic.get() == &graphic && s->isActiveAndEnabled())
+            if (auto* s = dynamic_cast<Selectable*>(c);
+                s && s->targetGraphic.get() == &graphic && s->isActiveAndEnabled())
                 return s->stateColor();
         if (o != &graphic.gameObject()) break;  // the control sits on the graphic's object or its parent
     }

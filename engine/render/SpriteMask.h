@@ -16,7 +16,9 @@ public:
     ENGINE_FIELDS(SpriteMask, sprite, backSortingOrder, frontSortingOrder)
 
     Rect worldBounds() const;
-    bool Affects(int sortingOrder) const { return sortingOrder >= backSortingOrder && sortingOrder <= frontSortingOrder; }
+    bool Affects(int sortingOrder) const {
+        return sortingOrder >= backSortingOrder && sortingOrder <= frontSortingOrder;
+    }
 };
 
 }  // namespace engine

@@ -70,8 +70,8 @@ const NameIndex& Index(ResourceKind kind) {
     std::error_code error;
     if (!fs::is_directory(root, error)) return index;
     std::vector<fs::path> files;
-    for (auto entry = fs::recursive_directory_iterator(root, error); !error && entry != fs::recursive_directory_iterator();
-         entry.increment(error))
+    for (auto entry = fs::recursive_directory_iterator(root, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error))
         if (entry->is_regular_file()) files.push_back(entry->path());
     std::sort(files.begin(), files.end());  // the same choice on every machine
     for (const fs::path& file : files) {
@@ -216,7 +216,8 @@ Template Resources::LoadTemplate(std::string_view name) {
     const bool sound = !SceneBuilder::Build({&*doc}, Relative(file)).empty();
     State().templatesLoading.erase(Key(name));
     if (!sound) return nullptr;
-    auto made = std::make_shared<const TemplateAsset>((*doc)["name"].get<std::string>(), Relative(file), std::move(*doc));
+    auto made =
+        std::make_shared<const TemplateAsset>((*doc)["name"].get<std::string>(), Relative(file), std::move(*doc));
     State().templates.emplace(Key(name), made);
     return made;
 }

@@ -80,8 +80,9 @@ void ApplySpriteSidecar(const fs::path& file, SpriteAsset& sprite) {
     std::optional<std::string> text = ReadWholeFile(sidecar);
     Json doc = text ? Json::parse(*text, nullptr, false) : Json();
     auto number = [](const Json& v) { return v.is_number(); };
-    const bool pivotOk = doc.is_object() && (!doc.contains("pivot") || (doc["pivot"].is_array() && doc["pivot"].size() == 2 &&
-                                                                        number(doc["pivot"][0]) && number(doc["pivot"][1])));
+    const bool pivotOk =
+        doc.is_object() && (!doc.contains("pivot") || (doc["pivot"].is_array() && doc["pivot"].size() == 2 &&
+                                                       number(doc["pivot"][0]) && number(doc["pivot"][1])));
     const bool ppuOk = doc.is_object() && (!doc.contains("pixelsPerUnit") ||
                                            (number(doc["pixelsPerUnit"]) && doc["pixelsPerUnit"].get<float>() > 0));
     if (!pivotOk || !ppuOk) {

@@ -35,9 +35,9 @@ public:
     };
 
     struct promise_type {
-        RoutineRecord* record = nullptr;        // the started routine this frame belongs to
-        std::coroutine_handle<> continuation;   // the routine waiting for this one, if nested
-        bool failed = false;                    // threw: the whole routine ends
+        RoutineRecord* record = nullptr;       // the started routine this frame belongs to
+        std::coroutine_handle<> continuation;  // the routine waiting for this one, if nested
+        bool failed = false;                   // threw: the whole routine ends
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -164,8 +164,8 @@ void RoutineScheduler::WindDown() {
 }
 
 int RoutineScheduler::count() {
-    return static_cast<int>(std::count_if(State().records.begin(), State().records.end(),
-                                          [](const auto& r) { return !r->finished; }));
+    return static_cast<int>(
+        std::count_if(State().records.begin(), State().records.end(), [](const auto& r) { return !r->finished; }));
 }
 
 void RoutineScheduler::BeginWait(Routine::Handle frame, RoutineRecord::Wait wait, double seconds,

@@ -20,13 +20,13 @@ struct RoutineRecord {
     std::uint64_t id = 0;
     Component* owner = nullptr;
     Ref<Component> ownerRef;
-    Routine top;                        // owns the whole chain of frames
-    std::coroutine_handle<> leaf;       // the innermost frame, resumed when the wait is over
+    Routine top;                   // owns the whole chain of frames
+    std::coroutine_handle<> leaf;  // the innermost frame, resumed when the wait is over
     Wait wait = Wait::None;
-    double resumeAt = 0;                // Seconds
-    std::int64_t startFrame = 0;        // the frame the wait began in
-    std::function<bool()> condition;    // Until, While
-    bool running = false;               // inside resume() right now
+    double resumeAt = 0;              // Seconds
+    std::int64_t startFrame = 0;      // the frame the wait began in
+    std::function<bool()> condition;  // Until, While
+    bool running = false;             // inside resume() right now
     bool finished = false;
     bool stopRequested = false;
 };

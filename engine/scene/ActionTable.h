@@ -46,10 +46,10 @@ struct ActionTraits<void (C::*)()> {
 template <class C, class A>
 struct ActionTraits<void (C::*)(A)> {
     using Arg = std::remove_cvref_t<A>;
-    static constexpr ActionArgument kind = std::is_same_v<Arg, bool>    ? ActionArgument::Bool
-                                           : std::is_integral_v<Arg>    ? ActionArgument::Int
+    static constexpr ActionArgument kind = std::is_same_v<Arg, bool>       ? ActionArgument::Bool
+                                           : std::is_integral_v<Arg>       ? ActionArgument::Int
                                            : std::is_floating_point_v<Arg> ? ActionArgument::Float
-                                                                        : ActionArgument::String;
+                                                                           : ActionArgument::String;
 };
 
 template <class Self>
@@ -91,15 +91,15 @@ ActionTable BuildActionTable() {
 
 #define ENGINE_ACTION_ENTRY(Class, method) table.template Add<&Class::method>(#method);
 
-#define ENGINE_ACTIONS(Class, ...)                                                   \
-    template <class EngineSelf>                                                      \
+#define ENGINE_ACTIONS(Class, ...)                                                                  \
+    template <class EngineSelf>                                                                     \
     static void DescribeActions([[maybe_unused]] ::engine::ActionTableBuilder<EngineSelf>& table) { \
-        ENGINE_FOR_EACH(ENGINE_ACTION_ENTRY, Class, __VA_ARGS__)                     \
+        ENGINE_FOR_EACH(ENGINE_ACTION_ENTRY, Class, __VA_ARGS__)                                    \
     }
 
-#define ENGINE_DERIVED_ACTIONS(Class, Base, ...)                                     \
-    template <class EngineSelf>                                                      \
+#define ENGINE_DERIVED_ACTIONS(Class, Base, ...)                                                    \
+    template <class EngineSelf>                                                                     \
     static void DescribeActions([[maybe_unused]] ::engine::ActionTableBuilder<EngineSelf>& table) { \
-        Base::template DescribeActions<EngineSelf>(table);                           \
-        ENGINE_FOR_EACH(ENGINE_ACTION_ENTRY, Class, __VA_ARGS__)                     \
+        Base::template DescribeActions<EngineSelf>(table);                                          \
+        ENGINE_FOR_EACH(ENGINE_ACTION_ENTRY, Class, __VA_ARGS__)                                    \
     }

@@ -43,9 +43,7 @@ void Component::SetEnabled(bool enabled) {
     World::Get().EnableChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
 
 std::string_view Component::ClassName() const {
     if (!type_) type_ = ComponentRegistry::TypeOf(*this);

@@ -77,8 +77,7 @@ public:
     // The same for a callable returning a Routine (a lambda with captures): the callable is
     // kept alive inside the routine, so its captures stay valid.
     template <class F>
-        requires std::is_invocable_r_v<Routine, F&>
-    RoutineHandle StartCoroutine(F callable) {
+    requires std::is_invocable_r_v<Routine, F&> RoutineHandle StartCoroutine(F callable) {
         return StartCoroutine(RoutineFromCallable(std::move(callable)));
     }
     void StopCoroutine(RoutineHandle handle);

@@ -34,17 +34,18 @@ public:
     static bool Register(std::string_view name) {
         static_assert(std::is_base_of_v<Component, T>, "only components are registered");
         static_assert(std::is_default_constructible_v<T>, "a registered component needs a default constructor");
-        return Add(ComponentType{
-            std::string(name), std::type_index(typeid(T)), []() -> Component* { return new T(); },
-            [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; },
-            [](Object* o) -> void* { return static_cast<T*>(static_cast<Component*>(o)); },
-            BuildFieldTable<T>(), BuildActionTable<T>()});
+        return Add(ComponentType{std::string(name), std::type_index(typeid(T)), []() -> Component* { return new T(); },
+                                 [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; },
+                                 [](Object* o) -> void* { return static_cast<T*>(static_cast<Component*>(o)); },
+                                 BuildFieldTable<T>(), BuildActionTable<T>()});
     }
 
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(const std::type_info& type);
     template <class T>
-    static const ComponentType* Of() { return Find(typeid(T)); }
+    static const ComponentType* Of() {
+        return Find(typeid(T));
+    }
     // The registered class of a component's dynamic type, or null.
     static const ComponentType* TypeOf(const Component& component) { return Find(typeid(component)); }
     static std::vector<std::string_view> Names();
@@ -57,8 +58,9 @@ private:
 
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
-#define ENGINE_REGISTER_COMPONENT_AS(Type, name)                                                    \
-    namespace {                                                                                     \
-    [[maybe_unused]] const bool ENGINE_CONCAT(engineRegistered_, __LINE__) = ::engine::ComponentRegistry::Register<Type>(name); \
+#define ENGINE_REGISTER_COMPONENT_AS(Type, name)                                                             \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool ENGINE_CONCAT(engineRegistered_,                                             \
+                                              __LINE__) = ::engine::ComponentRegistry::Register<Type>(name); \
     }
 #define ENGINE_REGISTER_COMPONENT(Type) ENGINE_REGISTER_COMPONENT_AS(Type, #Type)

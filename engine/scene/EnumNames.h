@@ -19,7 +19,9 @@ template <class E>
 struct EnumNames;  // specialised by ENGINE_ENUM_NAMES
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::values; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::values;
+};
 
 template <NamedEnum E>
 std::optional<E> EnumFromName(std::string_view name) {
@@ -38,9 +40,9 @@ std::string_view EnumToName(E value) {
 }  // namespace engine
 
 #define ENGINE_ENUM_NAME_ENTRY(Type, value) std::pair<std::string_view, Type>{#value, Type::value},
-#define ENGINE_ENUM_NAMES(Type, ...)                                                        \
-    template <>                                                                            \
-    struct engine::EnumNames<Type> {                                                       \
-        static constexpr std::pair<std::string_view, Type> values[] = {                    \
-            ENGINE_FOR_EACH(ENGINE_ENUM_NAME_ENTRY, Type, __VA_ARGS__)};                   \
+#define ENGINE_ENUM_NAMES(Type, ...)                                     \
+    template <>                                                          \
+    struct engine::EnumNames<Type> {                                     \
+        static constexpr std::pair<std::string_view, Type> values[] = {  \
+            ENGINE_FOR_EACH(ENGINE_ENUM_NAME_ENTRY, Type, __VA_ARGS__)}; \
     };

@@ -51,7 +51,8 @@ bool PersistentCallCodec::Read(const Json& value, std::vector<PersistentCall>& o
             slot.toSelf = GameObjectSelf;
         } else {
             type = ComponentRegistry::Find(className);
-            if (!type) return context.Fail("call \"" + call + "\": component \"" + std::string(className) + "\" is not known");
+            if (!type)
+                return context.Fail("call \"" + call + "\": component \"" + std::string(className) + "\" is not known");
             slot.action = type->actions.Find(method);
             if (!slot.action)
                 return context.Fail("call \"" + call + "\": " + std::string(className) + " has no action \"" +

@@ -21,16 +21,15 @@ namespace engine {
 
 template <class T>
 struct FieldCodec {
-    static_assert(sizeof(T) == 0,
-                  "this field type cannot be set from a scene file (see engine/scene/FieldTable.h)");
+    static_assert(sizeof(T) == 0, "this field type cannot be set from a scene file (see engine/scene/FieldTable.h)");
 };
 
-#define ENGINE_DECLARE_FIELD_CODEC(Type)                                    \
-    template <>                                                             \
-    struct FieldCodec<Type> {                                               \
-        static std::string_view TypeName();                                 \
+#define ENGINE_DECLARE_FIELD_CODEC(Type)                                      \
+    template <>                                                               \
+    struct FieldCodec<Type> {                                                 \
+        static std::string_view TypeName();                                   \
         static bool Read(const Json& value, Type& out, ReadContext& context); \
-        static Json Write(const Type& value, WriteContext& context);        \
+        static Json Write(const Type& value, WriteContext& context);          \
     };
 
 ENGINE_DECLARE_FIELD_CODEC(int)
@@ -110,4 +109,3 @@ struct FieldCodec<Ref<T>> {
 };
 
 }  // namespace engine
-

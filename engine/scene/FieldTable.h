@@ -127,15 +127,15 @@ struct FieldCodec<S> {
 
 #define ENGINE_FIELD_ENTRY(Class, member) table.template Add<&Class::member>(#member);
 
-#define ENGINE_FIELDS(Class, ...)                                                    \
-    template <class EngineSelf>                                                      \
+#define ENGINE_FIELDS(Class, ...)                                                                 \
+    template <class EngineSelf>                                                                   \
     static void DescribeFields([[maybe_unused]] ::engine::FieldTableBuilder<EngineSelf>& table) { \
-        ENGINE_FOR_EACH(ENGINE_FIELD_ENTRY, Class, __VA_ARGS__)                      \
+        ENGINE_FOR_EACH(ENGINE_FIELD_ENTRY, Class, __VA_ARGS__)                                   \
     }
 
-#define ENGINE_DERIVED_FIELDS(Class, Base, ...)                                      \
-    template <class EngineSelf>                                                      \
+#define ENGINE_DERIVED_FIELDS(Class, Base, ...)                                                   \
+    template <class EngineSelf>                                                                   \
     static void DescribeFields([[maybe_unused]] ::engine::FieldTableBuilder<EngineSelf>& table) { \
-        Base::template DescribeFields<EngineSelf>(table);                            \
-        ENGINE_FOR_EACH(ENGINE_FIELD_ENTRY, Class, __VA_ARGS__)                      \
+        Base::template DescribeFields<EngineSelf>(table);                                         \
+        ENGINE_FOR_EACH(ENGINE_FIELD_ENTRY, Class, __VA_ARGS__)                                   \
     }

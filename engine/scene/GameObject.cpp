@@ -113,8 +113,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         const Vector3 parentScale = parent ? parent->transform_->lossyScale() : Vector3::One();
         auto divide = [](float v, float by) { return by == 0 ? v : v / by; };
-        transform_->SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
-                                   divide(scale.z, parentScale.z)});
+        transform_->SetLocalScale(
+            {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)});
         transform_->SetRotation(rotation);
         transform_->SetPosition(position);
     }
@@ -155,7 +155,8 @@ GameObject* GameObject::Find(std::string_view path) const {
     std::size_t start = 0;
     while (current) {
         std::size_t slash = path.find('/', start);
-        std::string_view piece = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view piece =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         const GameObject* next = nullptr;
         for (GameObject* child : current->children_)
             if (child->name_ == piece) {

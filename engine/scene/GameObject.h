@@ -108,8 +108,8 @@ private:
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots; children ask their root
     Transform* transform_ = nullptr;
-    std::vector<GameObject*> children_;      // owned
-    std::vector<Component*> components_;     // owned; [0] is the transform
+    std::vector<GameObject*> children_;   // owned
+    std::vector<Component*> components_;  // owned; [0] is the transform
 };
 
 // ---- component lookups (templates) ----
@@ -156,9 +156,13 @@ T* GameObject::GetComponentInParent() const {
 }
 
 template <class T>
-T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
 template <class T>
-std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_->GetComponents<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
@@ -168,9 +172,13 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
 template <class T>
-T* Component::AddComponent() const { return gameObject_->AddComponent<T>(); }
+T* Component::AddComponent() const {
+    return gameObject_->AddComponent<T>();
+}
 
 }  // namespace engine
 

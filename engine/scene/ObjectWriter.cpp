@@ -25,7 +25,8 @@ public:
             return {{"$external", externals_.size() - 1}};
         }
         Json steps = Json::array();
-        for (const GameObject* o = object; o != &root_; o = o->parent()) steps.insert(steps.begin(), o->GetSiblingIndex());
+        for (const GameObject* o = object; o != &root_; o = o->parent())
+            steps.insert(steps.begin(), o->GetSiblingIndex());
         steps.insert(steps.begin(), 0);
         Json reference = {{"$internal", steps}};
         if (component) {

@@ -25,8 +25,7 @@ GameObject* Instantiate(const GameObject& source, Vector3 position, GameObject* 
 GameObject* Instantiate(const GameObject& source, Vector3 position, float rotation, GameObject* parent = nullptr);
 // The copy of a component's object, returning the copied component.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& source, GameObject* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& source, GameObject* parent = nullptr) {
     GameObject* copy = Instantiate(source.gameObject(), parent);
     if (!copy) return nullptr;
     auto all = source.gameObject().template GetComponents<T>();

@@ -20,10 +20,9 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: reads like a pointer
     Ref(T* target) : target_(target), life_(target ? target->lifeline() : LifelineHandle()) {}  // NOLINT
-    Ref(T& target) : Ref(&target) {}  // NOLINT
+    Ref(T& target) : Ref(&target) {}                                                            // NOLINT
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : Ref(o.get()) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(o.get()) {}  // NOLINT
 
     // The target, or null once it has been destroyed.
     T* get() const { return life_.alive() ? target_ : nullptr; }
@@ -42,7 +41,9 @@ public:
 
     // Against a pointer or nullptr, the conversion above compares.
     template <class U>
-    bool operator==(const Ref<U>& o) const { return get() == o.get(); }
+    bool operator==(const Ref<U>& o) const {
+        return get() == o.get();
+    }
 
 private:
     T* target_ = nullptr;

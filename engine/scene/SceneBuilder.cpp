@@ -11,8 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view OBJECT_KEYS[] = {"name", "active", "position", "rotation", "scale", "rect", "components", "children", "template"};
-constexpr std::string_view RECT_KEYS[] = {"anchorMin", "anchorMax", "anchor", "pivot", "position", "size", "z", "offsetMin", "offsetMax"};
+constexpr std::string_view OBJECT_KEYS[] = {"name", "active",     "position", "rotation", "scale",
+                                            "rect", "components", "children", "template"};
+constexpr std::string_view RECT_KEYS[] = {"anchorMin", "anchorMax", "anchor",    "pivot",    "position",
+                                          "size",      "z",         "offsetMin", "offsetMax"};
 
 template <std::size_t N>
 bool Allowed(const std::string& key, const std::string_view (&keys)[N]) {
@@ -23,7 +25,8 @@ bool Allowed(const std::string& key, const std::string_view (&keys)[N]) {
 
 class BuildContext : public ReadContext {
 public:
-    BuildContext(std::string_view file, const SceneBuilder::Externals* externals) : file_(file), externals_(externals) {}
+    BuildContext(std::string_view file, const SceneBuilder::Externals* externals)
+        : file_(file), externals_(externals) {}
 
     bool AddReference(const Json& value, std::function<std::string(Object*)> assign) override {
         if (value.is_null()) {
@@ -131,7 +134,8 @@ private:
         std::size_t start = 0;
         if (path.front() == '/') {
             const std::size_t slash = path.find('/', 1);
-            const std::string_view first = path.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1);
+            const std::string_view first =
+                path.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1);
             at = nullptr;
             for (GameObject* root : roots)
                 if (root->name() == first || (!rootAlias.empty() && first == rootAlias)) {
@@ -143,7 +147,8 @@ private:
         }
         while (at) {
             const std::size_t slash = path.find('/', start);
-            const std::string_view piece = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+            const std::string_view piece =
+                path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
             if (piece == "..")
                 at = at->parent();
             else if (piece != ".")
@@ -225,8 +230,10 @@ private:
             if (key == "components" && value.is_object() && into.is_object()) {
                 for (const auto& [component, fields] : value.items()) {
                     Json& target = into[component];
-                    if (target.is_object() && fields.is_object()) target.update(fields);
-                    else target = fields;
+                    if (target.is_object() && fields.is_object())
+                        target.update(fields);
+                    else
+                        target = fields;
                 }
             } else if (key == "rect" && value.is_object() && into.is_object()) {
                 into.update(value);
@@ -259,7 +266,8 @@ private:
         }
         const std::string path = parentPath + "/" + name;
         const bool isRect = desc.contains("rect");
-        auto object = GameObject::MakeDetached(name, isRect ? GameObject::TransformKind::Rect : GameObject::TransformKind::Plain);
+        auto object =
+            GameObject::MakeDetached(name, isRect ? GameObject::TransformKind::Rect : GameObject::TransformKind::Plain);
         object->parent_ = parent;  // linked before its layout, so anchors see the parent
         context_.Made(object.get());
         context_.At(object.get(), path);
@@ -336,10 +344,11 @@ private:
             apply(v);
             return true;
         };
-        if (!vector("anchor", [&](Vector2 a) {
-                r.SetAnchorMin(a);
-                r.SetAnchorMax(a);
-            }) ||
+        if (!vector("anchor",
+                    [&](Vector2 a) {
+                        r.SetAnchorMin(a);
+                        r.SetAnchorMax(a);
+                    }) ||
             !vector("anchorMin", [&](Vector2 a) { r.SetAnchorMin(a); }) ||
             !vector("anchorMax", [&](Vector2 a) { r.SetAnchorMax(a); }) ||
             !vector("pivot", [&](Vector2 a) { r.SetPivot(a); }) ||
@@ -367,7 +376,8 @@ private:
             Component* c = object.Attach(std::unique_ptr<Component>(type->create()), type);
             for (const auto& [name, value] : fields.items()) {
                 if (name == "enabled") {
-                    if (!value.is_boolean()) return context_.Refuse("\"enabled\" of " + className + " must be true or false");
+                    if (!value.is_boolean())
+                        return context_.Refuse("\"enabled\" of " + className + " must be true or false");
                     c->SetEnabled(value.get<bool>());  // detached: no hooks run
                     continue;
                 }
@@ -384,8 +394,8 @@ private:
     BuildContext& context_;
 };
 
-std::vector<std::unique_ptr<GameObject>> SceneBuilder::Build(const std::vector<const Json*>& roots, std::string_view file,
-                                                             const Externals* externals) {
+std::vector<std::unique_ptr<GameObject>> SceneBuilder::Build(const std::vector<const Json*>& roots,
+                                                             std::string_view file, const Externals* externals) {
     BuildContext context(file, externals);
     Builder builder(context);
     std::vector<std::unique_ptr<GameObject>> built;

@@ -138,5 +138,4 @@ void SceneManager::ProcessPendingLoad() {
         LoadSceneNow(std::string_view(std::get<std::string>(pending)));
 }
 
-
 }  // namespace engine

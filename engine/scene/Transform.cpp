@@ -13,9 +13,8 @@ Affine2D Affine2D::TRS(Vector3 position, float rotationDegrees, Vector3 scale) {
 }
 
 Affine2D Affine2D::operator*(const Affine2D& in) const {
-    return {a * in.a + b * in.c,         a * in.b + b * in.d,         c * in.a + d * in.c,
-            c * in.b + d * in.d,         a * in.tx + b * in.ty + tx,  c * in.tx + d * in.ty + ty,
-            sz * in.sz,                  sz * in.tz + tz};
+    return {a * in.a + b * in.c,        a * in.b + b * in.d,        c * in.a + d * in.c, c * in.b + d * in.d,
+            a * in.tx + b * in.ty + tx, c * in.tx + d * in.ty + ty, sz * in.sz,          sz * in.tz + tz};
 }
 
 Affine2D Affine2D::Inverse() const {
@@ -43,7 +42,8 @@ Affine2D Transform::localToWorld() const {
     // The parent is checked too: a new object's parent link is set without a move.
     const GameObject* parent = gameObject().parent();
     if (worldAt_ == generation_ && worldParent_ == parent) return world_;
-    world_ = (parent ? parent->transform().localToWorld() : Affine2D{}) * Affine2D::TRS(localPosition(), localRotation_, localScale_);
+    world_ = (parent ? parent->transform().localToWorld() : Affine2D{}) *
+             Affine2D::TRS(localPosition(), localRotation_, localScale_);
     worldAt_ = generation_;
     worldParent_ = parent;
     return world_;
@@ -66,7 +66,8 @@ void Transform::SetRotation(float degrees) {
 
 Vector3 Transform::lossyScale() const {
     Vector3 scale = localScale_;
-    for (GameObject* p = gameObject().parent(); p; p = p->parent()) scale = Vector3::Scale(scale, p->transform().localScale_);
+    for (GameObject* p = gameObject().parent(); p; p = p->parent())
+        scale = Vector3::Scale(scale, p->transform().localScale_);
     return scale;
 }
 

@@ -14,15 +14,16 @@ void SubtractFromAll(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole) {
 
 std::vector<SDL_Rect> ClipRegion::Subtract(const SDL_Rect& from, const SDL_Rect& hole) {
     SDL_Rect overlap;
-    if (!SDL_IntersectRect(&from, &hole, &overlap)) return SDL_RectEmpty(&from) ? std::vector<SDL_Rect>{} : std::vector{from};
+    if (!SDL_IntersectRect(&from, &hole, &overlap))
+        return SDL_RectEmpty(&from) ? std::vector<SDL_Rect>{} : std::vector{from};
     std::vector<SDL_Rect> out;
     auto add = [&out](SDL_Rect r) {
         if (r.w > 0 && r.h > 0) out.push_back(r);
     };
-    add({from.x, from.y, from.w, overlap.y - from.y});                                           // above
-    add({from.x, overlap.y + overlap.h, from.w, from.y + from.h - overlap.y - overlap.h});       // below
-    add({from.x, overlap.y, overlap.x - from.x, overlap.h});                                     // left
-    add({overlap.x + overlap.w, overlap.y, from.x + from.w - overlap.x - overlap.w, overlap.h}); // right
+    add({from.x, from.y, from.w, overlap.y - from.y});                                            // above
+    add({from.x, overlap.y + overlap.h, from.w, from.y + from.h - overlap.y - overlap.h});        // below
+    add({from.x, overlap.y, overlap.x - from.x, overlap.h});                                      // left
+    add({overlap.x + overlap.w, overlap.y, from.x + from.w - overlap.x - overlap.w, overlap.h});  // right
     return out;
 }
 

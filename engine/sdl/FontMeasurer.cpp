@@ -19,7 +19,8 @@ Vector2 FontMeasurer::Measure(const Font& font, float fontSize, bool bold, std::
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        const std::string line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        const std::string line(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         int w = 0, h = 0;
         if (!line.empty() && TTF_SizeUTF8(face, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
         ++lines;

@@ -14,11 +14,15 @@ namespace {
 
 constexpr float TWO_PI = 2 * Mathf::PI;
 
-SDL_Color Bytes(const Color& c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
+SDL_Color Bytes(const Color& c) {
+    return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+}
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 
-PixelSize ShownSize(const TargetQuad& quad) { return {std::max(1, Round(quad.width)), std::max(1, Round(quad.height))}; }
+PixelSize ShownSize(const TargetQuad& quad) {
+    return {std::max(1, Round(quad.width)), std::max(1, Round(quad.height))};
+}
 
 // The axis-aligned quad in whole pixels, its edges rounded (not its size), so neighbours meet.
 SDL_Rect Snapped(const TargetQuad& quad) {
@@ -33,7 +37,8 @@ SDL_Rect Snapped(const TargetQuad& quad) {
 SDL_Rect Placed(const TargetQuad& quad, int w, int h) {
     const SDL_Rect target = Snapped(quad);
     if (std::abs(target.w - w) <= 1 && std::abs(target.h - h) <= 1)
-        return {Round(quad.centre.x - static_cast<float>(w) / 2), Round(quad.centre.y - static_cast<float>(h) / 2), w, h};
+        return {Round(quad.centre.x - static_cast<float>(w) / 2), Round(quad.centre.y - static_cast<float>(h) / 2), w,
+                h};
     return target;
 }
 
@@ -119,10 +124,13 @@ SDL_Rect FrameRenderer::Reach(const DrawItem& item, const TargetMapping& map, bo
     const TargetQuad quad = map.Quad(item.toWorld, item.kind == DrawItem::Kind::Sprite ? SpriteLocal(item) : item.rect);
     if (item.sprite && quad.axisAligned()) {
         // The picture the item is drawn with (it is drawn in any case when it shows).
-        const Raster picture = item.kind == DrawItem::Kind::Sprite ? sprites_.Get(*item.sprite, ShownSize(quad), item.flipX != quad.mirrored, item.flipY)
-                                                                   : sprites_.Get(*item.sprite, ShownSize(quad));
+        const Raster picture =
+            item.kind == DrawItem::Kind::Sprite
+                ? sprites_.Get(*item.sprite, ShownSize(quad), item.flipX != quad.mirrored, item.flipY)
+                : sprites_.Get(*item.sprite, ShownSize(quad));
         const SDL_Rect placed = Placed(quad, picture.width, picture.height);
-        whole = picture.texture && (placed.w != picture.width || placed.h != picture.height || item.kind == DrawItem::Kind::Image);
+        whole = picture.texture &&
+                (placed.w != picture.width || placed.h != picture.height || item.kind == DrawItem::Kind::Image);
     }
     return Grown(quad.Bounds(), REACH_SLACK);
 }
@@ -147,9 +155,10 @@ bool FrameRenderer::Draw(const std::vector<DrawItem>& items, const Letterbox& bo
 
     // What changed since the last frame, where the same items are in the same order (what is
     // hidden under a picture over the whole view does not count).
-    const bool aligned = lastValid_ && look == lastLook_ && count == last_.size() &&
-                         std::equal(last_.begin(), last_.end(), items.begin() + static_cast<std::ptrdiff_t>(first),
-                                    [](const DrawItem& a, const DrawItem& b) { return a.source == b.source && a.kind == b.kind; });
+    const bool aligned =
+        lastValid_ && look == lastLook_ && count == last_.size() &&
+        std::equal(last_.begin(), last_.end(), items.begin() + static_cast<std::ptrdiff_t>(first),
+                   [](const DrawItem& a, const DrawItem& b) { return a.source == b.source && a.kind == b.kind; });
     std::vector<SDL_Rect> regions;
     if (aligned)
         for (std::size_t i = 0; i < count; ++i)
@@ -235,7 +244,8 @@ std::size_t FrameRenderer::FirstShown(const std::vector<DrawItem>& items, const 
 bool FrameRenderer::Hides(const DrawItem& item, const TargetMapping& map) {
     if (item.kind == DrawItem::Kind::Text || Color::ToByte(item.color.a) != 255 || !item.sprite) return false;
     if (item.maskInteraction != MaskInteraction::None || item.flipX || item.flipY) return false;
-    if (item.kind == DrawItem::Kind::Image && (item.preserveAspect || (item.imageType == Image::Type::Filled && item.fillAmount < 1)))
+    if (item.kind == DrawItem::Kind::Image &&
+        (item.preserveAspect || (item.imageType == Image::Type::Filled && item.fillAmount < 1)))
         return false;
     const TargetQuad quad = map.Quad(item.toWorld, item.rect);
     if (!quad.axisAligned() || quad.mirrored) return false;
@@ -260,8 +270,9 @@ void FrameRenderer::WithinMasks(const DrawItem& item, const TargetQuad& quad, co
     if (!SDL_IntersectRect(&covered, &region, &bounds)) return;
     std::vector<SDL_Rect> masks;
     for (const Rect& m : item.masks) masks.push_back(map.ToTargetRect(m));
-    const auto pieces = item.maskInteraction == MaskInteraction::VisibleInsideMask ? ClipRegion::InsideAny(masks, bounds)
-                                                                                    : ClipRegion::OutsideAll(masks, bounds);
+    const auto pieces = item.maskInteraction == MaskInteraction::VisibleInsideMask
+                            ? ClipRegion::InsideAny(masks, bounds)
+                            : ClipRegion::OutsideAll(masks, bounds);
     for (const SDL_Rect& piece : pieces) {
         SetClip(piece);
         draw();
@@ -317,7 +328,8 @@ void FrameRenderer::DrawImage(const DrawItem& item, const TargetMapping& map) {
 }
 
 // A pie from the bottom of the rectangle, clockwise, as far round as the fill amount goes.
-void FrameRenderer::DrawRadial(const DrawItem& item, SDL_Texture* texture, const Rect& local, const TargetMapping& map) {
+void FrameRenderer::DrawRadial(const DrawItem& item, SDL_Texture* texture, const Rect& local,
+                               const TargetMapping& map) {
     const float end = Mathf::Clamp01(item.fillAmount) * TWO_PI;
     const Vector2 centre = local.Center();
     const float hw = local.width / 2, hh = local.height / 2;
@@ -340,7 +352,8 @@ void FrameRenderer::DrawRadial(const DrawItem& item, SDL_Texture* texture, const
     std::vector<SDL_Vertex> vertices{vertex(centre)};
     for (float a : angles) {
         const float dx = -std::sin(a), dy = -std::cos(a);
-        const float reach = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        const float reach = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                                     std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
         vertices.push_back(vertex({centre.x + dx * reach, centre.y + dy * reach}));
     }
     std::vector<int> indices;
@@ -361,9 +374,12 @@ std::optional<TargetQuad> FrameRenderer::LabelQuad(const DrawItem& item, const T
     const Raster made = texts_.Get(item, pixelsPerUnit);
     if (!made.texture) return std::nullopt;
     if (text) *text = made;
-    const float w = static_cast<float>(made.width) / made.pixelsPerUnit, h = static_cast<float>(made.height) / made.pixelsPerUnit;
+    const float w = static_cast<float>(made.width) / made.pixelsPerUnit,
+                h = static_cast<float>(made.height) / made.pixelsPerUnit;
     const HorizontalAlign across = HorizontalOf(item.alignment);
-    const float x = item.rect.x + (item.rect.width - w) * (across == HorizontalAlign::Left ? 0.0f : across == HorizontalAlign::Center ? 0.5f : 1.0f);
+    const float x = item.rect.x + (item.rect.width - w) * (across == HorizontalAlign::Left     ? 0.0f
+                                                           : across == HorizontalAlign::Center ? 0.5f
+                                                                                               : 1.0f);
     const float top = item.rect.y + item.rect.height - (item.rect.height - h) * VerticalOf(item.alignment);
     return map.Quad(item.toWorld, {x, top - h, w, h});
 }
@@ -372,10 +388,12 @@ void FrameRenderer::DrawLabel(const DrawItem& item, const TargetMapping& map) {
     Raster text;
     const std::optional<TargetQuad> quad = LabelQuad(item, map, &text);
     if (!quad || !Overlaps(quad->Bounds(), map.viewport())) return;
-    DrawQuad(text, nullptr, *quad, Color::White().WithAlpha(item.color.a), quad->mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    DrawQuad(text, nullptr, *quad, Color::White().WithAlpha(item.color.a),
+             quad->mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void FrameRenderer::DrawQuad(const Raster& picture, const SDL_Rect* source, const TargetQuad& quad, const Color& color, int flip) {
+void FrameRenderer::DrawQuad(const Raster& picture, const SDL_Rect* source, const TargetQuad& quad, const Color& color,
+                             int flip) {
     SDL_Texture* texture = picture.texture;
     if (!texture) {
         FillQuad(quad, color);
@@ -415,7 +433,8 @@ void FrameRenderer::DrawQuad(const Raster& picture, const SDL_Rect* source, cons
     SDL_RenderCopyExF(renderer_, texture, source, &target, quad.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void FrameRenderer::DrawTurned(const Raster& picture, const SDL_Rect* source, const TargetQuad& quad, SDL_Color color, int flip) {
+void FrameRenderer::DrawTurned(const Raster& picture, const SDL_Rect* source, const TargetQuad& quad, SDL_Color color,
+                               int flip) {
     const SDL_Rect whole{0, 0, picture.width, picture.height};
     const SDL_Rect& from = source ? *source : whole;
     float u0 = static_cast<float>(from.x) / static_cast<float>(picture.width);
@@ -428,10 +447,12 @@ void FrameRenderer::DrawTurned(const Raster& picture, const SDL_Rect* source, co
     const float radians = static_cast<float>(quad.angle) * Mathf::Deg2Rad;
     const float cosA = std::cos(radians), sinA = std::sin(radians);
     auto corner = [&](float dx, float dy, float u, float v) {
-        return SDL_Vertex{{quad.centre.x + dx * cosA - dy * sinA, quad.centre.y + dx * sinA + dy * cosA}, color, {u, v}};
+        return SDL_Vertex{
+            {quad.centre.x + dx * cosA - dy * sinA, quad.centre.y + dx * sinA + dy * cosA}, color, {u, v}};
     };
     const float hw = quad.width / 2, hh = quad.height / 2;
-    const SDL_Vertex v[4] = {corner(-hw, -hh, u0, v0), corner(hw, -hh, u1, v0), corner(hw, hh, u1, v1), corner(-hw, hh, u0, v1)};
+    const SDL_Vertex v[4] = {corner(-hw, -hh, u0, v0), corner(hw, -hh, u1, v0), corner(hw, hh, u1, v1),
+                             corner(-hw, hh, u0, v1)};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetTextureColorMod(picture.texture, 255, 255, 255);  // the vertices carry the colour
     SDL_SetTextureAlphaMod(picture.texture, 255);

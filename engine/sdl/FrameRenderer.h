@@ -97,7 +97,7 @@ private:
     SpriteTextures sprites_;
     TextTextures texts_;
     PreparedRasters prepared_;
-    std::vector<DrawItem> last_;     // the last frame's items from its first shown one
+    std::vector<DrawItem> last_;       // the last frame's items from its first shown one
     std::vector<SDL_Rect> lastReach_;  // and where each could draw
     Look lastLook_{};
     bool lastValid_ = false;

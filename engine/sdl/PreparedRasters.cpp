@@ -38,7 +38,8 @@ SDL_Surface* PreparedRasters::Get(const Raster& source, const SDL_Rect* part, SD
     // A picture far larger than the budget's share would crowd the rest out.
     if (static_cast<std::size_t>(from.w) * static_cast<std::size_t>(from.h) * 4 > budget_ / 8) return nullptr;
     std::string key = std::to_string(source.id);
-    for (int n : {from.x, from.y, from.w, from.h, int{color.r}, int{color.g}, int{color.b}, int{color.a}}) key += ',' + std::to_string(n);
+    for (int n : {from.x, from.y, from.w, from.h, int{color.r}, int{color.g}, int{color.b}, int{color.a}})
+        key += ',' + std::to_string(n);
     if (auto kept = cache_.Find(key, [](const Raster&) { return true; })) return kept->surface;
     // Only what has been asked for a few frames running: the steps of a tween are drawn the slow
     // way rather than prepared for a frame or two each.
@@ -58,7 +59,8 @@ SDL_Surface* PreparedRasters::Prepare(const Raster& source, const SDL_Rect& part
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(source.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, source.width, source.height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, source.width, source.height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool copied = false;
     if (view && made) {

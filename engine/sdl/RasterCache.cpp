@@ -9,11 +9,14 @@
 namespace engine {
 namespace {
 
-std::size_t BytesOf(const Raster& r) { return static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4; }
+std::size_t BytesOf(const Raster& r) {
+    return static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
+}
 
 // A streaming texture with the pixels: in software, locking it reads them in place.
 SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface* pixels) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
     if (texture && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
         SDL_DestroyTexture(texture);
         return nullptr;
@@ -48,7 +51,8 @@ Raster Raster::Upload(SDL_Renderer* renderer, SDL_Surface* pixels, bool keepSurf
     return raster;
 }
 
-RasterCache::RasterCache(std::size_t budgetBytes, std::int64_t idleFrames) : budget_(budgetBytes), idleFrames_(idleFrames) {}
+RasterCache::RasterCache(std::size_t budgetBytes, std::int64_t idleFrames)
+    : budget_(budgetBytes), idleFrames_(idleFrames) {}
 
 RasterCache::~RasterCache() {
     for (auto& [key, list] : entries_)
@@ -91,7 +95,8 @@ void RasterCache::KeepWithinBudget() {
         std::size_t oldestIndex = 0;
         for (auto& [key, list] : entries_)
             for (std::size_t i = 0; i < list.size(); ++i)
-                if (list[i].lastUsed != frame_ && (!oldestList || list[i].lastUsed < (*oldestList)[oldestIndex].lastUsed)) {
+                if (list[i].lastUsed != frame_ &&
+                    (!oldestList || list[i].lastUsed < (*oldestList)[oldestIndex].lastUsed)) {
                     oldestList = &list;
                     oldestIndex = i;
                 }

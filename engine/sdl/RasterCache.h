@@ -27,7 +27,7 @@ struct Raster {
     // For pictures: how far in from the edges every pixel is fully opaque (a picture scaled to
     // its shown size has soft edges), or -1; what lies behind that part is hidden.
     int opaqueInset = -1;
-    std::uint64_t id = 0;     // unique among uploaded rasters: what is made from it is kept by it
+    std::uint64_t id = 0;  // unique among uploaded rasters: what is made from it is kept by it
 
     // A raster of `pixels` (32-bit ARGB), which it takes over; without a texture (an error
     // line says why) when the renderer refuses it.

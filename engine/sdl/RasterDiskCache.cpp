@@ -47,8 +47,10 @@ std::uint64_t Hash(const void* data, std::size_t size) {
 }  // namespace
 
 std::optional<fs::path> RasterDiskCache::UserFolder() {
-    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') return fs::path(cache) / "vellmora" / "rasters";
-    if (const char* home = std::getenv("HOME"); home && *home == '/') return fs::path(home) / ".cache" / "vellmora" / "rasters";
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/')
+        return fs::path(cache) / "vellmora" / "rasters";
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return fs::path(home) / ".cache" / "vellmora" / "rasters";
     return std::nullopt;
 }
 

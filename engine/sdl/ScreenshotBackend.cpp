@@ -54,8 +54,8 @@ void ScreenshotBackend::Present() {
     if (Time::timeAsDouble() + TIME_TOLERANCE < at_) {
         if (Application::isQuitting()) {
             done_ = true;
-            Log::Error("The run ended at " + Seconds(Time::timeAsDouble()) + ", before the screenshot at " + Seconds(at_) +
-                       ": nothing written");
+            Log::Error("The run ended at " + Seconds(Time::timeAsDouble()) + ", before the screenshot at " +
+                       Seconds(at_) + ": nothing written");
             Application::Quit(1);
         }
         return;

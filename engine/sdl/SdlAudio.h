@@ -39,15 +39,15 @@ private:
     struct Playing {
         int channel;
         Mix_Chunk* chunk;
-        bool loop;            // what the game asked for
-        bool playedLooping;   // how the mixer was told to play it
+        bool loop;           // what the game asked for
+        bool playedLooping;  // how the mixer was told to play it
         std::uint64_t startedMs;
     };
 
     struct Music {
         Voice voice = 0;  // 0: none
         Mix_Music* stream = nullptr;
-        bool loop = false;          // what the game asked for
+        bool loop = false;           // what the game asked for
         bool playedLooping = false;  // how the mixer was told to play it
     };
 
@@ -60,7 +60,7 @@ private:
     int ChannelOf(Voice voice) const;
 
     std::shared_ptr<SdlLibraries> libraries_;
-    std::map<std::string, Mix_Chunk*> chunks_;  // by file; null for one that cannot be read
+    std::map<std::string, Mix_Chunk*> chunks_;   // by file; null for one that cannot be read
     std::map<std::string, Mix_Music*> streams_;  // by file; null for one that cannot be read
     Music music_;
     std::unordered_map<Voice, Playing> voices_;

@@ -3,7 +3,9 @@
 namespace engine {
 namespace {
 
-Vector2 At(int x, int y, const Letterbox& window) { return window.ToScreen({static_cast<float>(x), static_cast<float>(y)}); }
+Vector2 At(int x, int y, const Letterbox& window) {
+    return window.ToScreen({static_cast<float>(x), static_cast<float>(y)});
+}
 
 }  // namespace
 

@@ -58,7 +58,8 @@ bool GraphicsDeviceLikely() {
     std::error_code error;
     if (std::filesystem::exists("/dev/nvidia0", error)) return true;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
-        if (entry.path().filename().string().starts_with("renderD") || entry.path().filename().string().starts_with("card"))
+        if (entry.path().filename().string().starts_with("renderD") ||
+            entry.path().filename().string().starts_with("card"))
             return true;
     return false;
 #else
@@ -148,9 +149,9 @@ void SdlWindowBackend::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         // The window system may have dropped what the window showed.
-        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                              event.window.event == SDL_WINDOWEVENT_RESTORED))
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+             event.window.event == SDL_WINDOWEVENT_RESTORED))
             frame_->Forget();
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullScreen();
         if (auto input = SdlEvents::Translate(event, window)) Input::Queue(*input);
@@ -173,11 +174,13 @@ void SdlWindowBackend::Present() {
         if (software_) frame_->Retarget(SDL_GetWindowSurface(window_));  // made anew after a resize
         SDL_GetRendererOutputSize(renderer_, &width, &height);  // in pixels, which may exceed the window's points
         // An unchanged frame is neither drawn nor shown again: the window still shows it.
-        if (frame_->Draw(DrawList::Build(), Letterbox(ScreenSize(), {static_cast<float>(width), static_cast<float>(height)}))) {
+        if (frame_->Draw(DrawList::Build(),
+                         Letterbox(ScreenSize(), {static_cast<float>(width), static_cast<float>(height)}))) {
             SDL_RenderPresent(renderer_);
             if (!firstShown_) {
                 firstShown_ = true;
-                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - PROCESS_START).count();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - PROCESS_START).count();
                 char line[80];
                 std::snprintf(line, sizeof line, "The first frame was shown %.1f ms after start", ms);
                 Log::Info(line);

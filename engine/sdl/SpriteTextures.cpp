@@ -25,7 +25,8 @@ void Mirror(SDL_Surface* surface, bool flipX, bool flipY) {
         }
     if (flipY)
         for (int y = 0; y < h / 2; ++y)
-            std::swap_ranges(pixels + static_cast<std::ptrdiff_t>(y) * pitch, pixels + static_cast<std::ptrdiff_t>(y) * pitch + w * 4,
+            std::swap_ranges(pixels + static_cast<std::ptrdiff_t>(y) * pitch,
+                             pixels + static_cast<std::ptrdiff_t>(y) * pitch + w * 4,
                              pixels + static_cast<std::ptrdiff_t>(h - 1 - y) * pitch);
 }
 
@@ -53,7 +54,8 @@ int OpaqueInset(const SDL_Surface* surface) {
 PixelSize SpriteTextures::SvgRasterSize(const SpriteAsset& sprite, PixelSize shown) {
     const float scale = std::max(static_cast<float>(shown.width) / sprite.pixelSize.x,
                                  static_cast<float>(shown.height) / sprite.pixelSize.y);
-    const float capped = std::min(scale, static_cast<float>(MAX_SIDE) / std::max(sprite.pixelSize.x, sprite.pixelSize.y));
+    const float capped =
+        std::min(scale, static_cast<float>(MAX_SIDE) / std::max(sprite.pixelSize.x, sprite.pixelSize.y));
     return {std::max(1, static_cast<int>(std::lround(sprite.pixelSize.x * capped))),
             std::max(1, static_cast<int>(std::lround(sprite.pixelSize.y * capped)))};
 }
@@ -61,7 +63,9 @@ PixelSize SpriteTextures::SvgRasterSize(const SpriteAsset& sprite, PixelSize sho
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool keepSurfaces, std::size_t budgetBytes)
     : renderer_(renderer), keepSurfaces_(keepSurfaces), cache_(budgetBytes, IDLE_FRAMES) {}
 
-void SpriteTextures::KeepOnDisk(const std::filesystem::path& folder) { disk_ = std::make_unique<RasterDiskCache>(folder); }
+void SpriteTextures::KeepOnDisk(const std::filesystem::path& folder) {
+    disk_ = std::make_unique<RasterDiskCache>(folder);
+}
 
 Raster SpriteTextures::Get(const SpriteAsset& sprite, PixelSize shown, bool flipX, bool flipY) {
     if (sprite.path.empty() || sprite.pixelSize.x <= 0 || sprite.pixelSize.y <= 0) return {};
@@ -69,7 +73,9 @@ Raster SpriteTextures::Get(const SpriteAsset& sprite, PixelSize shown, bool flip
     const std::string key = sprite.path.string() + (flipX ? "|x" : "") + (flipY ? "|y" : "");
     const bool svg = IsSvg(sprite);
     const PixelSize wanted = svg ? SvgRasterSize(sprite, shown) : PixelSize{};
-    if (auto kept = cache_.Find(key, [&](const Raster& r) { return !svg || RasterSizeRule::Reuses({r.width, r.height}, wanted); }))
+    if (auto kept = cache_.Find(key, [&](const Raster& r) {
+            return !svg || RasterSizeRule::Reuses({r.width, r.height}, wanted);
+        }))
         return *kept;
     const Raster made = Load(sprite, wanted, flipX, flipY);
     if (!made.texture) {
@@ -83,7 +89,8 @@ Raster SpriteTextures::Get(const SpriteAsset& sprite, PixelSize shown, bool flip
 Raster SpriteTextures::Load(const SpriteAsset& sprite, PixelSize wanted, bool flipX, bool flipY) {
     // A PNG's own header is read again just before decoding (the asset may have been made in
     // code, or the file replaced since it was sized); an SVG is rasterised at the shown size.
-    const std::optional<Vector2> claimed = IsSvg(sprite) ? std::optional<Vector2>(sprite.pixelSize) : ReadSpriteSize(sprite.path);
+    const std::optional<Vector2> claimed =
+        IsSvg(sprite) ? std::optional<Vector2>(sprite.pixelSize) : ReadSpriteSize(sprite.path);
     if (claimed && !SpriteSizeAllowed(*claimed, sprite.name + " from " + sprite.path.filename().string())) return {};
     ++rasterisations_;
     SDL_Surface* converted = IsSvg(sprite) && disk_ ? disk_->Load(sprite.path, wanted) : nullptr;

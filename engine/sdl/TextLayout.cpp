@@ -171,10 +171,13 @@ TextBlock TextLayout::Lay(FontLibrary& fonts, const Font& font, const std::vecto
     for (const Line& line : lines) block.width = std::max(block.width, line.width);
     int top = 0;
     for (const Line& line : lines) {
-        int x = align == HorizontalAlign::Left ? 0 : (block.width - line.width) / (align == HorizontalAlign::Center ? 2 : 1);
+        int x = align == HorizontalAlign::Left
+                    ? 0
+                    : (block.width - line.width) / (align == HorizontalAlign::Center ? 2 : 1);
         for (const Piece& p : line.pieces) {
             if (p.text.find_first_not_of(' ') != std::string::npos)
-                block.pieces.push_back({p.style.face, p.text, p.style.color, x, top + line.ascent - TTF_FontAscent(p.style.face)});
+                block.pieces.push_back(
+                    {p.style.face, p.text, p.style.color, x, top + line.ascent - TTF_FontAscent(p.style.face)});
             x += p.width;
         }
         top += line.skip;

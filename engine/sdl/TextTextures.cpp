@@ -71,9 +71,8 @@ TextTextures::TextTextures(SDL_Renderer* renderer, FontLibrary& fonts, bool keep
 Raster TextTextures::Get(const DrawItem& item, float pixelsPerUnit) {
     const std::string key = KeyOf(item);
     const int wanted = NominalPixels(item, pixelsPerUnit);
-    if (auto kept = cache_.Find(key, [&](const Raster& r) {
-            return RasterSizeRule::Reuses(NominalPixels(item, r.pixelsPerUnit), wanted);
-        }))
+    if (auto kept = cache_.Find(
+            key, [&](const Raster& r) { return RasterSizeRule::Reuses(NominalPixels(item, r.pixelsPerUnit), wanted); }))
         return *kept;
     const Raster made = Render(item, pixelsPerUnit);
     cache_.Add(key, made);

@@ -21,7 +21,8 @@ public:
     static constexpr int MAX_SIDE = 4096;
 
     // `keepSurfaces` for a software target (see Raster).
-    TextTextures(SDL_Renderer* renderer, FontLibrary& fonts, bool keepSurfaces, std::size_t budgetBytes = DEFAULT_BUDGET_BYTES);
+    TextTextures(SDL_Renderer* renderer, FontLibrary& fonts, bool keepSurfaces,
+                 std::size_t budgetBytes = DEFAULT_BUDGET_BYTES);
 
     // The label `item` shown at `pixelsPerUnit` pixels per label unit; the raster says the
     // scale it was rendered at.

@@ -83,7 +83,8 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
         fd = ops.Create(temp, ec);
     }
     if (ec) {
-        Log::Error("Cannot save " + path.string() + " (create failed: " + ec.message() + "); the previous file is kept");
+        Log::Error("Cannot save " + path.string() + " (create failed: " + ec.message() +
+                   "); the previous file is kept");
         return false;
     }
     {
@@ -124,9 +125,11 @@ void RemoveLeftoverTemporary(const std::filesystem::path& path) {
     const std::string stem = TemporaryPathFor(path).filename().string();
     std::error_code ec;
     std::vector<std::filesystem::path> leftovers;
-    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), ec)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), ec)) {
         std::string name = entry.path().filename().string();
-        if (name.compare(0, stem.size(), stem) != 0 || (name.size() > stem.size() && name[stem.size()] != '-')) continue;
+        if (name.compare(0, stem.size(), stem) != 0 || (name.size() > stem.size() && name[stem.size()] != '-'))
+            continue;
         // Only regular files: a directory of that name is no write of ours, and with unique
         // names it is in no write's way.
         std::error_code kindError;
@@ -164,7 +167,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
         int fd;
         ~FdCloser() { ::close(fd); }
     } closer{fd};
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd, &info) != 0) return fail("its size cannot be read");
     if (!S_ISREG(info.st_mode)) return fail("it is not a regular file");
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)

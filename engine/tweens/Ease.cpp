@@ -18,9 +18,13 @@ float Power(float t, int n) {
     return r;
 }
 template <int N>
-float InPower(float t, EaseParameters) { return Power(t, N); }
+float InPower(float t, EaseParameters) {
+    return Power(t, N);
+}
 template <int N>
-float OutPower(float t, EaseParameters) { return 1 - Power(1 - t, N); }
+float OutPower(float t, EaseParameters) {
+    return 1 - Power(1 - t, N);
+}
 template <int N>
 float InOutPower(float t, EaseParameters) {
     return t < 0.5f ? Power(2, N - 1) * Power(t, N) : 1 - Power(-2 * t + 2, N) / 2;
@@ -64,7 +68,8 @@ float InOutBack(float t, EaseParameters p) {
 struct Elastic {
     float amplitude, period, shift;
     explicit Elastic(EaseParameters p)
-        : amplitude(std::max(1.0f, p.overshootOrAmplitude)), period(p.period > 0 ? p.period : 0.3f),
+        : amplitude(std::max(1.0f, p.overshootOrAmplitude)),
+          period(p.period > 0 ? p.period : 0.3f),
           shift(amplitude <= 1 ? period / 4 : period / (2 * PI) * std::asin(1 / amplitude)) {}
 };
 float InElastic(float t, EaseParameters p) {
@@ -126,18 +131,13 @@ constexpr EaseParameters ONE_FLASH{1, 0};
 
 // In the order of the Ease enumeration.
 constexpr EaseEntry TABLE[] = {
-    {Linear, NONE},
-    {InSine, NONE}, {OutSine, NONE}, {InOutSine, NONE},
-    {InPower<2>, NONE}, {OutPower<2>, NONE}, {InOutPower<2>, NONE},
-    {InPower<3>, NONE}, {OutPower<3>, NONE}, {InOutPower<3>, NONE},
-    {InPower<4>, NONE}, {OutPower<4>, NONE}, {InOutPower<4>, NONE},
-    {InPower<5>, NONE}, {OutPower<5>, NONE}, {InOutPower<5>, NONE},
-    {InExpo, NONE}, {OutExpo, NONE}, {InOutExpo, NONE},
-    {InCirc, NONE}, {OutCirc, NONE}, {InOutCirc, NONE},
-    {InElastic, ELASTIC}, {OutElastic, ELASTIC}, {InOutElastic, ELASTIC},
-    {InBack, BACK}, {OutBack, BACK}, {InOutBack, BACK},
-    {InBounce, NONE}, {OutBounce, NONE}, {InOutBounce, NONE},
-    {Flash, ONE_FLASH}, {InFlash, ONE_FLASH}, {OutFlash, ONE_FLASH}, {InOutFlash, ONE_FLASH},
+    {Linear, NONE},        {InSine, NONE},        {OutSine, NONE},       {InOutSine, NONE},     {InPower<2>, NONE},
+    {OutPower<2>, NONE},   {InOutPower<2>, NONE}, {InPower<3>, NONE},    {OutPower<3>, NONE},   {InOutPower<3>, NONE},
+    {InPower<4>, NONE},    {OutPower<4>, NONE},   {InOutPower<4>, NONE}, {InPower<5>, NONE},    {OutPower<5>, NONE},
+    {InOutPower<5>, NONE}, {InExpo, NONE},        {OutExpo, NONE},       {InOutExpo, NONE},     {InCirc, NONE},
+    {OutCirc, NONE},       {InOutCirc, NONE},     {InElastic, ELASTIC},  {OutElastic, ELASTIC}, {InOutElastic, ELASTIC},
+    {InBack, BACK},        {OutBack, BACK},       {InOutBack, BACK},     {InBounce, NONE},      {OutBounce, NONE},
+    {InOutBounce, NONE},   {Flash, ONE_FLASH},    {InFlash, ONE_FLASH},  {OutFlash, ONE_FLASH}, {InOutFlash, ONE_FLASH},
 };
 static_assert(std::size(TABLE) == static_cast<std::size_t>(Ease::InOutFlash) + 1, "one entry per ease");
 

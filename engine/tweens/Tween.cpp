@@ -12,7 +12,9 @@ TweenRecord* Tween::Live() const {
     return record_.get();
 }
 
-Tween Tween::SetEase(Ease ease) const { return SetEase(ease, DefaultEaseParameters(ease).overshootOrAmplitude, DefaultEaseParameters(ease).period); }
+Tween Tween::SetEase(Ease ease) const {
+    return SetEase(ease, DefaultEaseParameters(ease).overshootOrAmplitude, DefaultEaseParameters(ease).period);
+}
 
 Tween Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) const {
     if (TweenRecord* r = Live()) {

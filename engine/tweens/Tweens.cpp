@@ -136,9 +136,7 @@ std::shared_ptr<TweenRecord> ValueRecord(const Object* target, float duration, V
 
 }  // namespace
 
-bool TweenRecord::heldByInactiveTarget() const {
-    return boundToActivity && holder && !holder->activeInHierarchy();
-}
+bool TweenRecord::heldByInactiveTarget() const { return boundToActivity && holder && !holder->activeInHierarchy(); }
 
 void TweenRecord::Bind(const Object& to) {
     target = const_cast<Object*>(&to);
@@ -222,18 +220,16 @@ Tween Tweens::MoveX(Transform& t, float to, float d) { return Add(Axis(t, d, to,
 Tween Tweens::MoveY(Transform& t, float to, float d) { return Add(Axis(t, d, to, &Vector3::y, WorldPosition(t))); }
 Tween Tweens::MoveZ(Transform& t, float to, float d) { return Add(Axis(t, d, to, &Vector3::z, WorldPosition(t))); }
 Tween Tweens::LocalMove(Transform& t, Vector3 to, float d) { return Add(Whole(t, d, to, LocalPosition(t))); }
-Tween Tweens::LocalMoveX(Transform& t, float to, float d) {
-    return Add(Axis(t, d, to, &Vector3::x, LocalPosition(t)));
-}
-Tween Tweens::LocalMoveY(Transform& t, float to, float d) {
-    return Add(Axis(t, d, to, &Vector3::y, LocalPosition(t)));
-}
+Tween Tweens::LocalMoveX(Transform& t, float to, float d) { return Add(Axis(t, d, to, &Vector3::x, LocalPosition(t))); }
+Tween Tweens::LocalMoveY(Transform& t, float to, float d) { return Add(Axis(t, d, to, &Vector3::y, LocalPosition(t))); }
 
 Tween Tweens::Rotate(Transform& t, float to, float d) {
-    return Add(ValueRecord(&t, d, to, [&t] { return t.rotation(); }, [&t](float v) { t.SetRotation(v); }));
+    return Add(ValueRecord(
+        &t, d, to, [&t] { return t.rotation(); }, [&t](float v) { t.SetRotation(v); }));
 }
 Tween Tweens::LocalRotate(Transform& t, float to, float d) {
-    return Add(ValueRecord(&t, d, to, [&t] { return t.localRotation(); }, [&t](float v) { t.SetLocalRotation(v); }));
+    return Add(ValueRecord(
+        &t, d, to, [&t] { return t.localRotation(); }, [&t](float v) { t.SetLocalRotation(v); }));
 }
 
 Tween Tweens::Scale(Transform& t, Vector3 to, float d) { return Add(Whole(t, d, to, LocalScale(t))); }
@@ -242,7 +238,8 @@ Tween Tweens::ScaleX(Transform& t, float to, float d) { return Add(Axis(t, d, to
 Tween Tweens::ScaleY(Transform& t, float to, float d) { return Add(Axis(t, d, to, &Vector3::y, LocalScale(t))); }
 
 Tween Tweens::Fade(CanvasGroup& g, float to, float d) {
-    return Add(ValueRecord(&g, d, to, [&g] { return g.alpha; }, [&g](float v) { g.alpha = v; }));
+    return Add(ValueRecord(
+        &g, d, to, [&g] { return g.alpha; }, [&g](float v) { g.alpha = v; }));
 }
 Tween Tweens::Fade(SpriteRenderer& r, float to, float d) { return Add(Axis(r, d, to, &Color::a, ColorOf(r))); }
 Tween Tweens::Fade(Graphic& g, float to, float d) { return Add(Axis(g, d, to, &Color::a, ColorOf(g))); }
@@ -254,7 +251,8 @@ Tween Tweens::AnchorPosX(RectTransform& t, float to, float d) { return Add(Axis(
 Tween Tweens::AnchorPosY(RectTransform& t, float to, float d) { return Add(Axis(t, d, to, &Vector2::y, Anchored(t))); }
 
 Tween Tweens::Value(float from, float to, float d, std::function<void(float)> onValue) {
-    return Add(ValueRecord(nullptr, d, to, [from] { return from; }, std::move(onValue)));
+    return Add(ValueRecord(
+        nullptr, d, to, [from] { return from; }, std::move(onValue)));
 }
 
 Tween Tweens::ValueInt(int from, int to, float d, std::function<void(int)> onValue) {

@@ -44,7 +44,8 @@ void Canvas::UpdateLayout() {
     RectTransform* rect = gameObject().rectTransform();
     if (!rect || !isRootCanvas()) return;
     const float width = referenceResolution.x;
-    const float aspect = Screen::width() > 0 ? static_cast<float>(Screen::height()) / static_cast<float>(Screen::width()) : 1;
+    const float aspect =
+        Screen::width() > 0 ? static_cast<float>(Screen::height()) / static_cast<float>(Screen::width()) : 1;
     rect->SetAnchorMin({0.5f, 0.5f});
     rect->SetAnchorMax({0.5f, 0.5f});
     rect->SetPivot({0.5f, 0.5f});

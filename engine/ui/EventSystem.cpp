@@ -42,7 +42,8 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPosition) {
         if (!TakesTouches(*canvas)) continue;
         ForEachGraphicInDrawOrder(*canvas, [&](Graphic& g) {
             RectTransform* rect = g.rectTransform();
-            if (g.raycastTarget && rect && rect->ContainsWorldPoint(world) && CanvasGroup::AllowsRaycasts(g.gameObject()))
+            if (g.raycastTarget && rect && rect->ContainsWorldPoint(world) &&
+                CanvasGroup::AllowsRaycasts(g.gameObject()))
                 hits.push_back(&g);
         });
     }
@@ -93,6 +94,5 @@ void EventSystem::PointerMove(Vector2 screenPosition) {
 Component* EventSystem::lastClicked() { return State().lastClicked.get(); }
 Component* EventSystem::pressed() { return State().pressed.get(); }
 Component* EventSystem::hovered() { return State().hovered.get(); }
-
 
 }  // namespace engine

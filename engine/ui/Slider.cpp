@@ -26,9 +26,7 @@ void Slider::SetValueWithoutNotify(float v) {
     UpdateVisuals();
 }
 
-float Slider::normalizedValue() const {
-    return maxValue == minValue ? 0 : (value - minValue) / (maxValue - minValue);
-}
+float Slider::normalizedValue() const { return maxValue == minValue ? 0 : (value - minValue) / (maxValue - minValue); }
 
 void Slider::UpdateVisuals() {
     const float t = normalizedValue();

@@ -7,5 +7,4 @@ enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 
 }  // namespace engine
 
-ENGINE_ENUM_NAMES(engine::TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom,
-                  BottomRight)
+ENGINE_ENUM_NAMES(engine::TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)

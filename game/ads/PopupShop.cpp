@@ -87,15 +87,16 @@ void PopupShop::OnCustomHide() {
     UIPopupBase::OnCustomHide();
     engine::RectTransform* rect = gameObject().rectTransform();
     if (!rect) return;
-    engine::Tweens::AnchorPosY(*rect, BOTTOM_Y, SLIDE_TIME).OnComplete([shop = engine::Ref<engine::GameObject>(gameObject())] {
-        if (shop) shop->SetActive(false);
-    });
+    engine::Tweens::AnchorPosY(*rect, BOTTOM_Y, SLIDE_TIME)
+        .OnComplete([shop = engine::Ref<engine::GameObject>(gameObject())] {
+            if (shop) shop->SetActive(false);
+        });
 }
 
 void PopupShop::Init() {
     rewardAdDatas = {
-        ShopItem("kinhlup", "kinh lup", "PetName6", 50),   ShopItem("meocon", "MeoCon", "PetName1", 200),
-        ShopItem("hamster", "Hamster", "PetName2", 300),   ShopItem("chocon", "PetCho", "PetName3", 300),
+        ShopItem("kinhlup", "kinh lup", "PetName6", 50),     ShopItem("meocon", "MeoCon", "PetName1", 200),
+        ShopItem("hamster", "Hamster", "PetName2", 300),     ShopItem("chocon", "PetCho", "PetName3", 300),
         ShopItem("dragonden", "PetDragon", "PetName4", 500), ShopItem("acquy", "AcQuy3", "PetName5", 700),
     };
 }
@@ -110,11 +111,17 @@ void PopupShop::UpdateDisplay() {
         const RewardAdData& item = rewardAdDatas[i];
         engine::GameObject& row = *rows[i];
         if (auto* name = Utils::GetChildComponent<engine::RichText>(row, "txtName")) name->text = item.displayText;
-        if (auto* picture = row.GetComponent<engine::Image>()) picture->sprite = engine::Resources::LoadSprite(item.imagePrefabPath);
+        if (auto* picture = row.GetComponent<engine::Image>())
+            picture->sprite = engine::Resources::LoadSprite(item.imagePrefabPath);
         if (engine::GameObject* buy = row.Find("btnBuy"))
-            if (auto* price = buy->GetComponentInChildren<engine::RichText>(true)) price->text = NumberText::Plain(item.price);
-        Rebind(row, "btnBuy", [self, item] { if (self) self->TryBuyItem(item); });
-        Rebind(row, "btnSelect", [self, item] { if (self) self->Select(item); });
+            if (auto* price = buy->GetComponentInChildren<engine::RichText>(true))
+                price->text = NumberText::Plain(item.price);
+        Rebind(row, "btnBuy", [self, item] {
+            if (self) self->TryBuyItem(item);
+        });
+        Rebind(row, "btnSelect", [self, item] {
+            if (self) self->Select(item);
+        });
         if (item.id == MAGNIFIER_ID) continue;  // always for sale: its buttons stay as laid out
         const bool owned = Owns(item.id);
         const bool inUse = owned && currentPet == item.id;

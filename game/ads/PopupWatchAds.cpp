@@ -70,8 +70,7 @@ void PopupWatchAds::Grant(bool rewarded) {
         case RewardAdType::Diamond:
             if (rewarded) GameSystem::AddDiamond(offer.amount);
             break;
-        case RewardAdType::KinhLup:
-            break;
+        case RewardAdType::KinhLup: break;
     }
     HidePopup();
 }

@@ -15,7 +15,7 @@ struct RewardAdData {
     std::string imagePrefabPath;  // the picture shown for the offer (for a pet, its look)
     std::string displayText;
     std::int32_t amount = 0;
-    std::string id;                 // the shop's item id; empty for the reward offers
-    std::int32_t price = 0;         // in diamonds; 0 for the reward offers
+    std::string id;          // the shop's item id; empty for the reward offers
+    std::int32_t price = 0;  // in diamonds; 0 for the reward offers
     ENGINE_FIELDS(RewardAdData, rewardAdType, imagePrefabPath, displayText, amount, id, price)
 };

@@ -50,7 +50,8 @@ void RewardManager::LoadAllAdData() {
         Offer(RewardAdType::Pet, "AcQuy3", tables.GetLocalizeText("PetName5"), 1),
         Offer(RewardAdType::Gold, "icon gold new", LocalizedFormat::Text("UI_RewardGold", "{0} vàng", "500"), 500),
         Offer(RewardAdType::People, "icon people new", LocalizedFormat::Text("UI_RewardPeople", "{0} dân", "50"), 50),
-        Offer(RewardAdType::Happy, "icon heart new", LocalizedFormat::Text("UI_RewardHappy", "{0} hạnh phúc", "30"), 30),
+        Offer(RewardAdType::Happy, "icon heart new", LocalizedFormat::Text("UI_RewardHappy", "{0} hạnh phúc", "30"),
+              30),
     };
 }
 

@@ -211,9 +211,9 @@ void Autoplay::OnSideEffect(std::string_view text) {
 
 void Autoplay::OnQuestionAsked(const KingdomEvent& event) {
     // The popups a turn waits on; a question must never start while one of them is open.
-    static constexpr std::string_view TURN_POPUPS[] = {
-        GamePopupIds::popupDayFinish, GamePopupIds::popupSideEffect, GamePopupIds::popupSpecialEventResult,
-        GamePopupIds::popupWatchAds, GamePopupIds::popupGameOver};
+    static constexpr std::string_view TURN_POPUPS[] = {GamePopupIds::popupDayFinish, GamePopupIds::popupSideEffect,
+                                                       GamePopupIds::popupSpecialEventResult,
+                                                       GamePopupIds::popupWatchAds, GamePopupIds::popupGameOver};
     std::string open = Gameplay::AwaitedPopupShown() ? Gameplay::awaitedPopup : std::string();
     if (engine::GameObject* layer = Found(popupLayer_, POPUP_LAYER); layer && open.empty())
         for (engine::GameObject* popup : layer->children())

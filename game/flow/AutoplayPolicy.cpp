@@ -62,7 +62,8 @@ bool AutoplayPolicy::LeadsToAnEnding(const KingdomEvent& event, bool yes, const 
 bool AutoplayPolicy::Wise(const KingdomEvent& event, const KingdomStat& kingdom, const SpecialEvent* challenge,
                           const KingdomTables::EventList& events) const {
     // Every answer to the tax decree counts; a No is the only way to stop being asked.
-    if (event.eventId == AnswerEffects::EVENT_RAISE_TAXES) return kingdom.tangThueCount + 1 < AnswerEffects::TAX_RAISES_TOLERATED;
+    if (event.eventId == AnswerEffects::EVENT_RAISE_TAXES)
+        return kingdom.tangThueCount + 1 < AnswerEffects::TAX_RAISES_TOLERATED;
     const bool yesEnds = LeadsToAnEnding(event, true, events), noEnds = LeadsToAnEnding(event, false, events);
     if (yesEnds != noEnds) return noEnds;
     // The pending challenge is counted as if it had already struck.

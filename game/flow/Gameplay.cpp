@@ -115,7 +115,8 @@ void Gameplay::PublishKingdomInPlay() {
 }
 
 bool Gameplay::IsNight() const {
-    return kingdomStat && (kingdomStat->morningCount > Constants::DAY_QUESTION_COUNT - 1 || kingdomStat->nightCount > 0);
+    return kingdomStat &&
+           (kingdomStat->morningCount > Constants::DAY_QUESTION_COUNT - 1 || kingdomStat->nightCount > 0);
 }
 
 // ---- creation and start ----
@@ -189,7 +190,6 @@ void Gameplay::Start() {
         UIManager::ShowPopup(GamePopupIds::popupLanguageChoose);
     AdManager::CreateBannerAds(engine::AdSize::Banner(), engine::AdPosition::Top);
 }
-
 
 // ---- the screen ----
 
@@ -325,7 +325,9 @@ engine::Routine Gameplay::IEPostEvent() {
     }
 }
 
-engine::Routine Gameplay::IENpcGoInside(std::string characterName) { return visitor_.GoInside(std::move(characterName)); }
+engine::Routine Gameplay::IENpcGoInside(std::string characterName) {
+    return visitor_.GoInside(std::move(characterName));
+}
 
 engine::Routine Gameplay::IENpcGoOutside(std::string characterName) {
     return visitor_.GoOutside(std::move(characterName));
@@ -345,7 +347,6 @@ engine::Routine Gameplay::ShowSideEffect(std::int32_t people, std::int32_t happi
     co_await IEChangeStat(people, happiness, gold);
 }
 
-
 engine::Routine Gameplay::ShowStatus(engine::Ref<engine::GameObject> statusObject, float positionY,
                                      std::int32_t value) {
     return StatNotices::Show(std::move(statusObject), positionY, value);
@@ -353,8 +354,7 @@ engine::Routine Gameplay::ShowStatus(engine::Ref<engine::GameObject> statusObjec
 
 engine::Routine Gameplay::IECheckShowReward() {
     // A bar that has faded out offers nothing: its slider no longer follows the count.
-    if (!rewardManager || !rewardManager->gameObject().activeInHierarchy() || !rewardManager->CanGetReward())
-        co_return;
+    if (!rewardManager || !rewardManager->gameObject().activeInHierarchy() || !rewardManager->CanGetReward()) co_return;
     co_await IEShowPopupAndWait(std::string(GamePopupIds::popupWatchAds), Data(rewardManager->RandomRewardPet()));
     kingdomStat->questionForRewardCount = 0;
     UpdateDisplay();
@@ -375,8 +375,8 @@ DialogShowButtonOption Gameplay::GetShowButtonOption(std::string_view input) {
 }
 
 void Gameplay::PlaceAnswerButtons(DialogShowButtonOption option) {
-    engine::RectTransform* yes = txtYes && txtYes->gameObject().parent() ? txtYes->gameObject().parent()->rectTransform()
-                                                                         : nullptr;
+    engine::RectTransform* yes =
+        txtYes && txtYes->gameObject().parent() ? txtYes->gameObject().parent()->rectTransform() : nullptr;
     if (!yes) return;
     if (!yesButtonX_) yesButtonX_ = yes->anchoredPosition().x;
     // A lone Yes stands in the middle of the box.
@@ -431,8 +431,8 @@ std::string Gameplay::AnnouncementText(const KingdomEvent& event, const std::str
     auto announcement = std::find_if(events.begin(), events.end(), [](const KingdomEvent& e) {
         return e.eventId == Constants::EVENT_ANNOUNCE_SPECIAL_EVENT;
     });
-    const std::string closing = announcement == events.end() ? std::string()
-                                                             : announcement->selectionNo.answer.value_or("");
+    const std::string closing =
+        announcement == events.end() ? std::string() : announcement->selectionNo.answer.value_or("");
     challenge->toldTheKing = true;
     Save();
     // Three sentences: the reply, the quoted prophecy, the closing line.

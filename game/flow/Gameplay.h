@@ -73,7 +73,7 @@ public:
     engine::Ref<engine::GameObject> canvasStart;  // the title layer
     engine::Ref<engine::GameObject> npcCharacter;
     engine::Ref<engine::SpriteRenderer> morningBackground;  // the day layer over the night scene
-    engine::Ref<BackgroundManager> houseManager;           // the city behind the throne room
+    engine::Ref<BackgroundManager> houseManager;            // the city behind the throne room
     engine::Ref<CastleLayer> castleLayer;
     engine::Ref<engine::GameObject> pet;
     std::vector<engine::Ref<Coin>> coins;  // the treasure pile
@@ -106,7 +106,9 @@ public:
 
     Gameplay();
 
-    const std::shared_ptr<const KingdomTables::EventList>& kingdomEvents() const { return eventSelection.kingdomEvents; }
+    const std::shared_ptr<const KingdomTables::EventList>& kingdomEvents() const {
+        return eventSelection.kingdomEvents;
+    }
     const std::shared_ptr<const KingdomEvent>& currentEvent() const { return eventSelection.currentEvent; }
     const std::shared_ptr<const KingdomEvent>& CurrentEvent() const { return currentEvent(); }
     const std::vector<engine::Ref<Coin>>& Coins() const { return coins; }
@@ -202,7 +204,8 @@ private:
     void ReportAnswer(const KingdomEvent& event, GameplayWatcher::Answer answer);
 
     std::optional<float> yesButtonX_;
-    bool reignEnded_ = false;  // an ending was reached: nothing of this kingdom plays on  // where the layout puts Yes beside No
+    bool reignEnded_ =
+        false;  // an ending was reached: nothing of this kingdom plays on  // where the layout puts Yes beside No
     // The jobs the screen hands on, each in a file of its own; they run their routines here.
     CoinPile coinPile_;
     StatNotices statNotices_;

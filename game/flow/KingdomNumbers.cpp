@@ -21,5 +21,6 @@ void KingdomNumbers::Show(const KingdomStat& k) {
     if (labels_.happiness) labels_.happiness->text = std::to_string(k.happiness);
     if (labels_.people) labels_.people->text = std::to_string(k.people);
     if (labels_.story && k.currentStory && !k.currentStory->empty()) labels_.story->text = StoryName(*k.currentStory);
-    if (labels_.dayBar) labels_.dayBar->fillTarget = static_cast<float>(k.morningCount + k.nightCount + 1) / DAY_QUESTIONS;
+    if (labels_.dayBar)
+        labels_.dayBar->fillTarget = static_cast<float>(k.morningCount + k.nightCount + 1) / DAY_QUESTIONS;
 }

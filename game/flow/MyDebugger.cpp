@@ -24,8 +24,8 @@ void MyDebugger::Update() {
         }
     }
     if (TestKeys::Enabled() && engine::Input::GetKeyDown(engine::Key::Space) && gameplay) {
-        const std::string text = EventManager::Instance ? EventManager::Instance->GetLocalizeText("UICode21")
-                                                        : std::string("UICode21");
+        const std::string text =
+            EventManager::Instance ? EventManager::Instance->GetLocalizeText("UICode21") : std::string("UICode21");
         gameplay->ShowMessage(LocalizedFormat::Fill(text, std::to_string(TEST_MESSAGE_NUMBER)));
     }
 }

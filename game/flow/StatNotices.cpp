@@ -12,9 +12,8 @@
 
 void StatNotices::Start(const engine::Ref<engine::GameObject>& notice, float positionY, std::int32_t value) {
     if (!notice) return;
-    auto shown = std::find_if(shown_.begin(), shown_.end(), [&notice](const auto& entry) {
-        return entry.first.get() == notice.get();
-    });
+    auto shown = std::find_if(shown_.begin(), shown_.end(),
+                              [&notice](const auto& entry) { return entry.first.get() == notice.get(); });
     if (shown == shown_.end()) shown = shown_.insert(shown_.end(), {notice, {}});
     // A notice shown again starts over rather than being pulled away by the earlier showing.
     host_.StopCoroutine(shown->second);

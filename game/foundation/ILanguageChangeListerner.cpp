@@ -14,5 +14,6 @@ void ILanguageChangeListerner::NotifyAll(std::string_view language) {
     });
     const std::string code(language);
     for (const engine::Ref<engine::Component>& listener : listeners)
-        if (engine::Component* c = listener.get()) dynamic_cast<ILanguageChangeListerner*>(c)->NotifyLanguageChange(code);
+        if (engine::Component* c = listener.get())
+            dynamic_cast<ILanguageChangeListerner*>(c)->NotifyLanguageChange(code);
 }

@@ -16,11 +16,8 @@ struct Band {
     std::string_view suffix;
 };
 
-constexpr std::array<Band, 5> BANDS = {{{1e6f, 1e3f, "K"},
-                                        {1e9f, 1e6f, "M"},
-                                        {1e12f, 1e9f, "B"},
-                                        {1e15f, 1e12f, "T"},
-                                        {1e18f, 1e15f, "AA"}}};
+constexpr std::array<Band, 5> BANDS = {
+    {{1e6f, 1e3f, "K"}, {1e9f, 1e6f, "M"}, {1e12f, 1e9f, "B"}, {1e15f, 1e12f, "T"}, {1e18f, 1e15f, "AA"}}};
 
 // A non-negative float with `decimals` decimals, rounding its shortest decimal form half
 // away from zero. The shortest form is the number a reader sees in the float: 1.005f is

@@ -15,9 +15,8 @@ void Call(const std::function<void()>& save) {
 }  // namespace
 
 bool AnswerEffects::HasBuilding(const KingdomStat& kingdom, std::string_view code) {
-    return kingdom.specialBuildings &&
-           std::find(kingdom.specialBuildings->begin(), kingdom.specialBuildings->end(), code) !=
-               kingdom.specialBuildings->end();
+    return kingdom.specialBuildings && std::find(kingdom.specialBuildings->begin(), kingdom.specialBuildings->end(),
+                                                 code) != kingdom.specialBuildings->end();
 }
 
 bool AnswerEffects::RaiseBuilding(KingdomStat& kingdom, std::string_view code, const std::function<void()>& save) {

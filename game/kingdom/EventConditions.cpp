@@ -18,8 +18,8 @@ const KingdomStat& RunningKingdom(const EventConditions::Inputs& inputs) {
 bool IsCondition(std::string_view cell) { return cell != Constants::EMPTY_CELL; }
 
 bool PassesFilters(const KingdomEvent& e, const EventConditions::Inputs& inputs) {
-    if (inputs.eventSprints && std::find(inputs.eventSprints->begin(), inputs.eventSprints->end(), e.sprint) ==
-                                   inputs.eventSprints->end())
+    if (inputs.eventSprints &&
+        std::find(inputs.eventSprints->begin(), inputs.eventSprints->end(), e.sprint) == inputs.eventSprints->end())
         return false;
     const KingdomStat& k = RunningKingdom(inputs);
     if (!e.story.empty() && (!k.currentStory || e.story != *k.currentStory)) return false;

@@ -14,7 +14,7 @@
 class EventConditions {
 public:
     struct Inputs {
-        const KingdomStat* kingdom = nullptr;                  // the running kingdom
+        const KingdomStat* kingdom = nullptr;                     // the running kingdom
         const std::vector<std::int32_t>* eventSprints = nullptr;  // absent: every sprint
         // Whether a rewarded advertisement is loaded and ready; absent without an ad service.
         const std::function<bool()>* rewardedReady = nullptr;

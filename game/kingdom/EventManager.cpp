@@ -26,7 +26,8 @@ std::optional<std::string> TextAsset(std::string_view name) {
 
 EventConditions::Inputs JudgeInputs() {
     const EventManager* manager = EventManager::Instance.get();
-    return {KingdomInPlay::Kingdom(), manager && manager->tables.eventSprints ? &*manager->tables.eventSprints : nullptr,
+    return {KingdomInPlay::Kingdom(),
+            manager && manager->tables.eventSprints ? &*manager->tables.eventSprints : nullptr,
             &KingdomInPlay::RewardedReady()};
 }
 
@@ -43,9 +44,7 @@ KingdomTables& EventManager::Tables() {
     return manager ? manager->tables : none;
 }
 
-void EventManager::LoadAllData() {
-    tables.Load(GameLanguage::Current(), TextAsset);
-}
+void EventManager::LoadAllData() { tables.Load(GameLanguage::Current(), TextAsset); }
 
 void EventManager::NotifyLanguageChange(const std::string& language) {
     if (language != tables.Language()) LoadAllData();
@@ -58,10 +57,9 @@ std::shared_ptr<SpecialEvent> EventManager::GetRandomSpecialEvent() {
 }
 
 engine::Routine EventManager::PostEffectYes(std::string eventId) {
-    return AnswerEffects::PostEffectYes(std::move(eventId),
-                                        {.kingdom = [] { return KingdomInPlay::Kingdom(); },
-                                         .save = [] { GameSystem::SaveUserDataToLocal(); },
-                                         .showMessageAndWait = KingdomInPlay::ShowMessageAndWait});
+    return AnswerEffects::PostEffectYes(std::move(eventId), {.kingdom = [] { return KingdomInPlay::Kingdom(); },
+                                                             .save = [] { GameSystem::SaveUserDataToLocal(); },
+                                                             .showMessageAndWait = KingdomInPlay::ShowMessageAndWait});
 }
 
 engine::Routine EventManager::PostEffectNo(std::string eventId) {

@@ -57,9 +57,7 @@ std::function<void()> Deactivate(engine::GameObject& obj) {
     };
 }
 
-void DeactivateLater(engine::GameObject& obj, float seconds) {
-    engine::Tweens::DelayedCall(seconds, Deactivate(obj));
-}
+void DeactivateLater(engine::GameObject& obj, float seconds) { engine::Tweens::DelayedCall(seconds, Deactivate(obj)); }
 
 void SetText(engine::GameObject& obj, std::string_view text) {
     if (auto* label = obj.GetComponentInChildren<engine::TextLabel>(true)) label->text = std::string(text);
@@ -97,7 +95,8 @@ void GameSystem::LoadUserData() {
 
 void GameSystem::SaveUserDataToLocal() {
     // A new kingdom started on the game screen replaces its object: link it back first.
-    if (std::shared_ptr<KingdomStat> running = KingdomInPlay::SharedKingdom()) userdata.kingdomStat = std::move(running);
+    if (std::shared_ptr<KingdomStat> running = KingdomInPlay::SharedKingdom())
+        userdata.kingdomStat = std::move(running);
     if (!holding_) {
         FileUtilities::SaveUserData(userdata);
         return;
@@ -109,7 +108,8 @@ void GameSystem::SaveUserDataToLocal() {
 }
 
 void GameSystem::HoldKingdomForDayEnd() {
-    if (std::shared_ptr<KingdomStat> running = KingdomInPlay::SharedKingdom()) userdata.kingdomStat = std::move(running);
+    if (std::shared_ptr<KingdomStat> running = KingdomInPlay::SharedKingdom())
+        userdata.kingdomStat = std::move(running);
     heldKingdom_ = std::make_shared<const KingdomStat>(*userdata.kingdomStat);
     heldChallenge_ = userdata.specialEvent ? std::make_shared<const SpecialEvent>(*userdata.specialEvent) : nullptr;
     holding_ = true;
@@ -140,8 +140,7 @@ void GameSystem::ClosePopup(engine::GameObject& popup) { popup.SetActive(false);
 
 // ---- effects ----
 
-void GameSystem::DoEffectAppear(engine::GameObject& obj, float starScale, float endScale, float speed,
-                                float maxScale) {
+void GameSystem::DoEffectAppear(engine::GameObject& obj, float starScale, float endScale, float speed, float maxScale) {
     ScaleThrough(obj, starScale, endScale * maxScale, endScale, speed);
 }
 

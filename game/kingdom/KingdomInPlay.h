@@ -15,7 +15,7 @@
 class KingdomInPlay {
 public:
     struct Needs {
-        std::function<std::shared_ptr<KingdomStat>()> kingdom;             // the running kingdom
+        std::function<std::shared_ptr<KingdomStat>()> kingdom;              // the running kingdom
         std::function<std::shared_ptr<const KingdomEvent>()> currentEvent;  // the question asked
         // Shows a message and ends when the player has closed it.
         std::function<engine::Routine(std::string)> showMessageAndWait;

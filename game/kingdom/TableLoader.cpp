@@ -20,12 +20,34 @@ struct LineError {
     int relatedLine = -1;  // another line the message speaks of, counted from 0
 };
 
-constexpr std::array<const char*, TableLoader::EVENT_CELLS> EVENT_COLUMNS = {
-    "characterName", "characterCode", "eventId", "dayLimit", "requireHappen", "requireYes", "requireNo",
-    "dontHappenIfHappen", "dontHappenIfYes", "dontHappenIfNo", "requireGold", "requirePeople", "requireHappy",
-    "repeat", "question", "Yes answer", "Yes changePeople", "Yes changeHappiness", "Yes changeGold", "No answer",
-    "No changePeople", "No changeHappiness", "No changeGold", "sprint", "story", "buttonShow", "happyEnding",
-    "badEnding"};
+constexpr std::array<const char*, TableLoader::EVENT_CELLS> EVENT_COLUMNS = {"characterName",
+                                                                             "characterCode",
+                                                                             "eventId",
+                                                                             "dayLimit",
+                                                                             "requireHappen",
+                                                                             "requireYes",
+                                                                             "requireNo",
+                                                                             "dontHappenIfHappen",
+                                                                             "dontHappenIfYes",
+                                                                             "dontHappenIfNo",
+                                                                             "requireGold",
+                                                                             "requirePeople",
+                                                                             "requireHappy",
+                                                                             "repeat",
+                                                                             "question",
+                                                                             "Yes answer",
+                                                                             "Yes changePeople",
+                                                                             "Yes changeHappiness",
+                                                                             "Yes changeGold",
+                                                                             "No answer",
+                                                                             "No changePeople",
+                                                                             "No changeHappiness",
+                                                                             "No changeGold",
+                                                                             "sprint",
+                                                                             "story",
+                                                                             "buttonShow",
+                                                                             "happyEnding",
+                                                                             "badEnding"};
 
 // A cell as a content author should read it in a message: quoted, control characters shown.
 std::string Quoted(std::string_view cell) {
@@ -49,9 +71,9 @@ std::string Quoted(std::string_view cell) {
 }
 
 LineError TooFewCells(const Cells& cells, const char* record, std::size_t needed) {
-    std::string have = cells.size() == 1 && cells[0].empty() ? "the line is empty"
-                                                              : "the line has " + std::to_string(cells.size()) +
-                                                                    (cells.size() == 1 ? " cell" : " cells");
+    std::string have = cells.size() == 1 && cells[0].empty()
+                           ? "the line is empty"
+                           : "the line has " + std::to_string(cells.size()) + (cells.size() == 1 ? " cell" : " cells");
     return {have + " (" + record + " needs " + std::to_string(needed) + ")"};
 }
 
@@ -109,8 +131,8 @@ public:
     std::int32_t Number(std::size_t col) const {
         std::string_view cell = Text(col);
         if (auto value = TableText::ParseInt32(cell)) return *value;
-        throw LineError{"column " + std::to_string(col) + " (" + EVENT_COLUMNS[col] + ") is not a number: " +
-                        Quoted(cell)};
+        throw LineError{"column " + std::to_string(col) + " (" + EVENT_COLUMNS[col] +
+                        ") is not a number: " + Quoted(cell)};
     }
     // An answer's three changes count only together: one bad cell zeroes all three. The first
     // such cell is handed to `badCell` (its column).
@@ -187,10 +209,10 @@ std::vector<KingdomEvent> TableLoader::LoadEvents(std::string_view text, const s
             const std::string message = "column " + std::to_string(col) + " (" + EVENT_COLUMNS[col] +
                                         ") is not a number: " + Quoted(line.Text(col)) +
                                         "; all three changes of the answer count as 0";
-            walk.Problem(TableReport::Kind::ChangeNotNumber,
-                         "Change at line " + std::to_string(walk.Line()) + " : " + std::string(tableName) + ": " +
-                             message,
-                         message);
+            walk.Problem(
+                TableReport::Kind::ChangeNotNumber,
+                "Change at line " + std::to_string(walk.Line()) + " : " + std::string(tableName) + ": " + message,
+                message);
         };
         e.selectionYes = line.Answer(15, true, badChange);
         e.selectionNo = line.Answer(19, false, badChange);
@@ -253,16 +275,14 @@ std::vector<VisitPlaceData> TableLoader::LoadVisitPlaces(std::string_view text, 
     return places;
 }
 
-LocalizeTextMap TableLoader::LoadLocalizeTexts(std::string_view text, std::string_view tableName,
-                                               TableReport* report) {
+LocalizeTextMap TableLoader::LoadLocalizeTexts(std::string_view text, std::string_view tableName, TableReport* report) {
     LocalizeTextMap texts;
     std::unordered_map<std::string_view, int> firstLine;
     TableWalk walk(tableName, report);
     walk.Lines(text, LOCALIZE_TEXT_HEADER_LINES, [&](const Cells& cells) {
         if (cells.size() < LOCALIZE_TEXT_CELLS) throw TooFewCells(cells, "a text", LOCALIZE_TEXT_CELLS);
         auto [first, added] = firstLine.try_emplace(cells[0], walk.Line());
-        if (!added)
-            throw LineError{"the key " + Quoted(cells[0]) + " is already defined", first->second};
+        if (!added) throw LineError{"the key " + Quoted(cells[0]) + " is already defined", first->second};
         texts.TryAdd(std::string(cells[0]), std::string(cells[2]));
         walk.Loaded();
     });

@@ -32,7 +32,9 @@ std::vector<std::string_view> TableText::SplitCells(std::string_view line) {
     return cells;
 }
 
-void TableText::SplitCells(std::string_view line, std::vector<std::string_view>& cells) { SplitInto(line, '\t', cells); }
+void TableText::SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    SplitInto(line, '\t', cells);
+}
 
 std::optional<std::int32_t> TableText::ParseInt32(std::string_view cell) {
     while (!cell.empty() && IsNumberWhiteSpace(cell.front())) cell.remove_prefix(1);

@@ -11,7 +11,9 @@ ENGINE_REGISTER_COMPONENT(GroupFlyingText)
 
 namespace {
 
-engine::RichText* LabelOf(const engine::GameObject& word) { return word.GetComponentInChildren<engine::RichText>(true); }
+engine::RichText* LabelOf(const engine::GameObject& word) {
+    return word.GetComponentInChildren<engine::RichText>(true);
+}
 
 }  // namespace
 

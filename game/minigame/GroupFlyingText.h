@@ -12,10 +12,10 @@
 
 class GroupFlyingText : public engine::Component {
 public:
-    static constexpr float RIGHT_LIMIT = 5.0f;  // world x below which the last word calls for a new run
+    static constexpr float RIGHT_LIMIT = 5.0f;   // world x below which the last word calls for a new run
     static constexpr float LEFT_LIMIT = -12.0f;  // world x beyond which a word is recycled
-    static constexpr float SPEED = 4.0f;  // world units per second, leftward
-    static constexpr float SPACING = 2.0f;  // world distance between neighbouring words
+    static constexpr float SPEED = 4.0f;         // world units per second, leftward
+    static constexpr float SPACING = 2.0f;       // world distance between neighbouring words
     static constexpr std::string_view WORD_TEMPLATE = "flyingText";
 
     std::vector<std::string> datas;

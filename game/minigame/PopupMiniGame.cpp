@@ -25,7 +25,8 @@ using Korvane::MiniLocalization::Utf8;
 std::string Localized(std::string_view key) { return EventManager::Tables().GetLocalizeText(key); }
 
 std::string TableText(std::string_view name) {
-    engine::TextAsset asset = engine::Resources::LoadText(KingdomTables::SpeechTableName(name, EventManager::Tables().Language()));
+    engine::TextAsset asset =
+        engine::Resources::LoadText(KingdomTables::SpeechTableName(name, EventManager::Tables().Language()));
     return asset ? asset->text : std::string();
 }
 
@@ -38,10 +39,13 @@ void SetVisible(const engine::Ref<T>& part, bool visible) {
     }
 }
 
-void Rebind(const engine::Ref<engine::Button>& button, engine::Ref<PopupMiniGame> popup, void (PopupMiniGame::*click)()) {
+void Rebind(const engine::Ref<engine::Button>& button, engine::Ref<PopupMiniGame> popup,
+            void (PopupMiniGame::*click)()) {
     if (!button) return;
     button->onClick.RemoveAllListeners();  // a click runs its handler once, however often the popup opened
-    button->onClick.AddListener([popup, click] { if (popup) (popup.get()->*click)(); });
+    button->onClick.AddListener([popup, click] {
+        if (popup) (popup.get()->*click)();
+    });
 }
 
 const engine::Sprite& CrowdFor(const PopupMiniGame& popup, MiniGameReaction reaction) {
@@ -98,8 +102,9 @@ void PopupMiniGame::NotifyLanguageChange(const std::string&) {
 
 const MiniGameWordList& PopupMiniGame::WordsFor(int wordId) const {
     static const MiniGameWordList none;
-    return wordId >= 0 && static_cast<std::size_t>(wordId) < allWords.size() ? allWords[static_cast<std::size_t>(wordId)]
-                                                                             : none;
+    return wordId >= 0 && static_cast<std::size_t>(wordId) < allWords.size()
+               ? allWords[static_cast<std::size_t>(wordId)]
+               : none;
 }
 
 void PopupMiniGame::StartThinking() {

@@ -21,8 +21,14 @@ void CanvasStart::Awake() {
     btnStartNew = Utils::GetChildComponent<engine::Button>(gameObject(), "btnStartNew");
     if (engine::CanvasGroup* game = GroupOf(canvasGameplay)) game->alpha = 0;
     const engine::Ref<CanvasStart> self(this);
-    if (btnContinue) btnContinue->onClick.AddListener([self] { if (self) self->Continue(); });
-    if (btnStartNew) btnStartNew->onClick.AddListener([self] { if (self) self->StartNew(); });
+    if (btnContinue)
+        btnContinue->onClick.AddListener([self] {
+            if (self) self->Continue();
+        });
+    if (btnStartNew)
+        btnStartNew->onClick.AddListener([self] {
+            if (self) self->StartNew();
+        });
 }
 
 void CanvasStart::Continue() {

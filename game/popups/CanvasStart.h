@@ -12,7 +12,7 @@ class CanvasStart : public engine::Component {
 public:
     static constexpr float FADE_TIME = 1.0f;
 
-    engine::Ref<engine::GameObject> canvasGameplay;  // its canvas group is faded in
+    engine::Ref<engine::GameObject> canvasGameplay;            // its canvas group is faded in
     std::vector<engine::Ref<engine::SpriteRenderer>> sprites;  // the title's scenery
     engine::Ref<engine::Button> btnContinue;
     engine::Ref<engine::Button> btnStartNew;

@@ -16,5 +16,6 @@ void ChallengeCard::Fill(const SpecialEvent& challenge, const std::optional<std:
     if (txtEventDescription) txtEventDescription->text = text.value_or("");
     if (txtNumberRequire) txtNumberRequire->text = std::to_string(challenge.changeStatNumber);
     if (imgRequireType)
-        imgRequireType->sprite = engine::Resources::LoadSprite(std::string(ICON_PREFIX) + challenge.affectStat.value_or(""));
+        imgRequireType->sprite =
+            engine::Resources::LoadSprite(std::string(ICON_PREFIX) + challenge.affectStat.value_or(""));
 }

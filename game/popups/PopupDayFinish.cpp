@@ -19,7 +19,9 @@ void PopupDayFinish::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateDat
     if (gameplay && gameplay->kingdomStat) {
         const KingdomStat& k = *gameplay->kingdomStat;
         // The day just played: the count moves on only after the summary.
-        if (txtTitle) txtTitle->text = LocalizedFormat::Text("UI_DayCompleted", TITLE_FORMAT, std::to_string(SaturatingAdd(k.dayCount, 1)));
+        if (txtTitle)
+            txtTitle->text =
+                LocalizedFormat::Text("UI_DayCompleted", TITLE_FORMAT, std::to_string(SaturatingAdd(k.dayCount, 1)));
         ShowText(txtGold, k.gold - k.lastGold);
         ShowText(txtHappiness, k.happiness - k.lastHappiness);
         ShowText(txtPeople, k.people - k.lastPeople);

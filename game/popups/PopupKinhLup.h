@@ -18,7 +18,8 @@ public:
     engine::Ref<engine::RichText> txtNoHappy;
     engine::Ref<engine::RichText> txtNoVang;
     engine::Ref<engine::CanvasGroup> canvasGroup;  // fetched at every enabling
-    ENGINE_DERIVED_FIELDS(PopupKinhLup, UIPopupBase, txtYesDan, txtYesHappy, txtYesVang, txtNoDan, txtNoHappy, txtNoVang)
+    ENGINE_DERIVED_FIELDS(PopupKinhLup, UIPopupBase, txtYesDan, txtYesHappy, txtYesVang, txtNoDan, txtNoHappy,
+                          txtNoVang)
 
     void OnEnable() override;
     void OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) override;

@@ -95,7 +95,9 @@ void PopupSetting::MusicButtonClick() { Toggle(AudioSystem::PREF_MUSIC, btnMusic
 
 void PopupSetting::SoundButtonClick() { Toggle(AudioSystem::PREF_SOUND, btnSound, handleSound, soundPos1, soundPos2); }
 
-void PopupSetting::LanguageButtonClick() { Korvane::MiniPopup::UIManager::ShowPopup(GamePopupIds::popupLanguageChoose); }
+void PopupSetting::LanguageButtonClick() {
+    Korvane::MiniPopup::UIManager::ShowPopup(GamePopupIds::popupLanguageChoose);
+}
 
 void PopupSetting::ExportButtonClick() {
     std::string whyNot;

@@ -42,7 +42,8 @@ engine::Routine PopupSpecialEventResult::IEHidePopup() {
     }
     const engine::Ref<RewardManager> rewards = RewardManager::Instance;
     if (rewards) rewards->FadeOut();
-    if (EventManager* events = EventManager::Instance.get()) GameSystem::userdata.specialEvent = events->GetRandomSpecialEvent();
+    if (EventManager* events = EventManager::Instance.get())
+        GameSystem::userdata.specialEvent = events->GetRandomSpecialEvent();
     GameSystem::SaveUserDataToLocal();
     Gameplay::ReleaseTurn(*this);
     // The bar comes back for the next challenge, or no offer would come again this session.

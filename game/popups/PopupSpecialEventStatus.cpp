@@ -35,5 +35,6 @@ void PopupSpecialEventStatus::Refresh() {
     card.Fill(*challenge, challenge->description);
     const std::int32_t dayCount = kingdom ? kingdom->dayCount : 0;
     if (txtDayLeft)
-        txtDayLeft->text = LocalizedFormat::Count("UI_DaysLeft", DAYS_LEFT_FORMAT, DaysLeft(challenge->occurDay, dayCount));
+        txtDayLeft->text =
+            LocalizedFormat::Count("UI_DaysLeft", DAYS_LEFT_FORMAT, DaysLeft(challenge->occurDay, dayCount));
 }

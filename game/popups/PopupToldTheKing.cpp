@@ -9,9 +9,10 @@ ENGINE_REGISTER_COMPONENT(PopupToldTheKing)
 
 void PopupToldTheKing::OnCustomAwake() {
     auto* close = Utils::GetChildComponent<engine::Button>(gameObject(), "btnClose");
-    if (close) close->onClick.AddListener([self = engine::Ref<PopupToldTheKing>(this)] {
-        if (self) self->HidePopup();
-    });
+    if (close)
+        close->onClick.AddListener([self = engine::Ref<PopupToldTheKing>(this)] {
+            if (self) self->HidePopup();
+        });
 }
 
 void PopupToldTheKing::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {

@@ -18,7 +18,9 @@ void PopupWeekend::OnCustomAwake() {
     engine::Ref<PopupWeekend> self(this);
     for (engine::GameObject* place : content->gameObject().children())
         if (auto* button = place->GetComponent<engine::Button>())
-            button->onClick.AddListener([self] { if (self) self->HidePopup(); });
+            button->onClick.AddListener([self] {
+                if (self) self->HidePopup();
+            });
 }
 
 void PopupWeekend::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {

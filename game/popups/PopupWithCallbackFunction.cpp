@@ -7,9 +7,7 @@ ENGINE_REGISTER_COMPONENT(PopupWithCallbackFunction)
 
 void PopupWithCallbackFunction::PopIn() { GameSystem::DoEffectAppear(gameObject(), 0, 1, POP_STEP, POP_OVERSHOOT); }
 
-void PopupWithCallbackFunction::PopOut() {
-    GameSystem::DoEffectDisappear(gameObject(), 1, 0, POP_STEP, POP_OVERSHOOT);
-}
+void PopupWithCallbackFunction::PopOut() { GameSystem::DoEffectDisappear(gameObject(), 1, 0, POP_STEP, POP_OVERSHOOT); }
 
 void PopupWithCallbackFunction::Report(PopupButtonSelected selected) {
     // Cleared before the call, so a callback that closes the popup again reports nothing.

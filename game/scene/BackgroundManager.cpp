@@ -75,7 +75,8 @@ void BackgroundManager::SwitchLight(bool day) {
     ForEach(houses, change);
     ForEach(specialBuildings, change);
     ForEach(mapObjects, change);
-    ForEach(nightObjs, [day](engine::SpriteRenderer& r) { engine::Tweens::Fade(r, day ? 0.0f : 1.0f, NIGHT_FADE_TIME); });
+    ForEach(nightObjs,
+            [day](engine::SpriteRenderer& r) { engine::Tweens::Fade(r, day ? 0.0f : 1.0f, NIGHT_FADE_TIME); });
     ForEach(castleSprites, [day](DayNightSpriteColor& s) { day ? s.ChangeToDay() : s.ChangeToNight(); });
     if (dayLight) dayLight->SetActive(day);
 }

@@ -7,7 +7,8 @@
 ENGINE_REGISTER_COMPONENT(Boat)
 
 void Boat::Start() {
-    engine::Tweens::MoveY(transform(), transform().position().y + MOVE_UP_DOWN_RANGE, engine::Random::Range(0.75f, 1.0f))
+    engine::Tweens::MoveY(transform(), transform().position().y + MOVE_UP_DOWN_RANGE,
+                          engine::Random::Range(0.75f, 1.0f))
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1, engine::LoopType::Yoyo);
 }

@@ -14,9 +14,7 @@ ENGINE_REGISTER_COMPONENT(CastleLayer)
 
 namespace {
 
-KingdomStat* RunningKingdom() {
-    return KingdomInPlay::Kingdom();
-}
+KingdomStat* RunningKingdom() { return KingdomInPlay::Kingdom(); }
 
 // 0 below `from`, 1 above `to`, linear between.
 float Band(float people, float from, float to) {

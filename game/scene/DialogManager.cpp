@@ -68,9 +68,18 @@ void DialogManager::Awake() {
     txtCharacterName = Utils::GetChildComponent<engine::RichText>(box, "txtCharacterName");
     canvasGroup = GetComponent<engine::CanvasGroup>();
     engine::Ref<DialogManager> self(this);
-    if (btnYes) btnYes->onClick.AddListener([self] { if (self) self->OnYesButtonClick(); });
-    if (btnNo) btnNo->onClick.AddListener([self] { if (self) self->OnNoButtonClick(); });
-    if (btnNext) btnNext->onClick.AddListener([self] { if (self) self->Next(); });
+    if (btnYes)
+        btnYes->onClick.AddListener([self] {
+            if (self) self->OnYesButtonClick();
+        });
+    if (btnNo)
+        btnNo->onClick.AddListener([self] {
+            if (self) self->OnNoButtonClick();
+        });
+    if (btnNext)
+        btnNext->onClick.AddListener([self] {
+            if (self) self->Next();
+        });
 }
 
 std::vector<std::string> DialogManager::SplitSentences(std::string_view content) {
@@ -160,8 +169,7 @@ engine::Routine DialogManager::IERunSentence() {
             co_await engine::WaitForSeconds(BUTTON_APPEAR_GAP);
             ShowPoppingIn(btnNo);
             break;
-        default:
-            break;
+        default: break;
     }
     co_await engine::WaitForSeconds(BUTTONS_SETTLE_TIME);
     runAllTextDone = true;

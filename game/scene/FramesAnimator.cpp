@@ -43,23 +43,14 @@ void FramesAnimator::DrawNextFrame() {
 bool FramesAnimator::DoEndOfAnimation() {
     engine::GameObject* parent = gameObject().parent();
     switch (currentEndOfAnim) {
-        case EndOfAnimation::DoNothing:
-            return false;
-        case EndOfAnimation::SetActiveFalse:
-            gameObject().SetActive(false);
-            break;
-        case EndOfAnimation::Destroy:
-            engine::Destroy(&gameObject());
-            break;
+        case EndOfAnimation::DoNothing: return false;
+        case EndOfAnimation::SetActiveFalse: gameObject().SetActive(false); break;
+        case EndOfAnimation::Destroy: engine::Destroy(&gameObject()); break;
         case EndOfAnimation::SetActiveFalseParent:
             if (parent) parent->SetActive(false);
             break;
-        case EndOfAnimation::DestroyParent:
-            engine::Destroy(parent);
-            break;
-        case EndOfAnimation::DisableAnimation:
-            SetEnabled(false);
-            break;
+        case EndOfAnimation::DestroyParent: engine::Destroy(parent); break;
+        case EndOfAnimation::DisableAnimation: SetEnabled(false); break;
     }
     return true;
 }

@@ -62,7 +62,8 @@ bool Register(UIManager::TemplateMap& templates, const std::vector<engine::Templ
             continue;
         }
         if (!templates.emplace(entry->name(), entry).second) {
-            LogError("template name " + entry->name() + " is listed twice in Korvane UISettings; no template is registered");
+            LogError("template name " + entry->name() +
+                     " is listed twice in Korvane UISettings; no template is registered");
             return false;
         }
     }
@@ -146,8 +147,8 @@ void UIManager::OnInit() {
 Core::UIViewBase* UIManager::ShowView(std::string_view uiViewName, const Core::InstantiateData& instantiateData) {
     UIManager* manager = Guarded(NO_MANAGER_FOR_VIEW);
     if (!manager) return nullptr;
-    Core::UIViewBase* view = Obtain(*manager, manager->uiViewBaseLst, manager->uiViewBaseDic, uiViewName, false,
-                                    "uiViewBase is null!");
+    Core::UIViewBase* view =
+        Obtain(*manager, manager->uiViewBaseLst, manager->uiViewBaseDic, uiViewName, false, "uiViewBase is null!");
     return view ? Present(manager->uiViewBaseStack, view, instantiateData) : nullptr;
 }
 
@@ -232,9 +233,12 @@ void UIManager::HidePopup(Core::UIPopupBase* uiPopupBase, bool isDetroy) {
     while (!stack.empty() && !found) {
         engine::Ref<Core::UIPopupBase> entry = stack.back();
         stack.pop_back();
-        if (!entry) LogError(DESTROYED_ENTRY);
-        else if (entry.get() == uiPopupBase) found = true;
-        else held.push_back(entry);
+        if (!entry)
+            LogError(DESTROYED_ENTRY);
+        else if (entry.get() == uiPopupBase)
+            found = true;
+        else
+            held.push_back(entry);
     }
     if (!found) LogError((uiPopupBase ? uiPopupBase->ToString() : std::string()) + " does not contains in stack.");
     // Back in their old order before the hide hooks run, so that a popup shown from them
@@ -291,8 +295,10 @@ void UIManager::ShowLoading(bool isLoading, const std::string& loadingMsg) {
     if (!manager) return;
     UILoadingBaseController* loading = Controller(manager->uiLoadingController, "uiLoadingController");
     if (!loading) return;
-    if (isLoading) loading->Show(loadingMsg);
-    else loading->Hide();
+    if (isLoading)
+        loading->Show(loadingMsg);
+    else
+        loading->Hide();
 }
 
 void UIManager::Update() {
@@ -300,8 +306,10 @@ void UIManager::Update() {
     if (uiLoadingController && uiLoadingController->gameObject().activeSelf()) return;
     if (!engine::Input::BackKeyDown()) return;
     Core::UIViewBase* top = nullptr;
-    if (!uiPopupBaseStack.empty()) top = uiPopupBaseStack.back().get();
-    else if (!uiViewBaseStack.empty()) top = uiViewBaseStack.back().get();
+    if (!uiPopupBaseStack.empty())
+        top = uiPopupBaseStack.back().get();
+    else if (!uiViewBaseStack.empty())
+        top = uiViewBaseStack.back().get();
     if (top) top->OnCustomForceClose();
 }
 

@@ -69,7 +69,8 @@ public:
     static void HideView(Core::UIViewBase* uiViewBase, bool isDetroy = false);
     static void HideAllView(bool isDetroy = false);
 
-    static Core::UIPopupBase* ShowPopup(std::string_view uiPopupName, const Core::InstantiateData& instantiateData = {});
+    static Core::UIPopupBase* ShowPopup(std::string_view uiPopupName,
+                                        const Core::InstantiateData& instantiateData = {});
     template <class T>
     static T* GetPopup(std::string_view uiPopupName) {
         return dynamic_cast<T*>(FindPopup(uiPopupName));

@@ -27,11 +27,10 @@ namespace {
 // The buildings the king has said Yes to by each size of the kingdom, so that the pictures
 // show them too.
 const std::vector<std::string>& RaisedBy(int people) {
-    static const std::vector<std::string> none, few = {"XayTraiLinh"},
-                                                some = {"XayTraiLinh", "XayQuanRuou", "XayNhaTho"},
-                                                all = {"XayTraiLinh", "XayLauDaiMoi", "XayQuanRuou",
-                                                       "XayHocVienPhuThuy", "XayNhaTho", "XayCangBien",
-                                                       "XayNhaHatKich", "XayTuongDucVuaViDai"};
+    static const std::vector<std::string> none,
+        few = {"XayTraiLinh"}, some = {"XayTraiLinh", "XayQuanRuou", "XayNhaTho"},
+        all = {"XayTraiLinh", "XayLauDaiMoi", "XayQuanRuou",   "XayHocVienPhuThuy",
+               "XayNhaTho",   "XayCangBien",  "XayNhaHatKich", "XayTuongDucVuaViDai"};
     return people >= 2000 ? all : people >= 600 ? some : people >= 300 ? few : none;
 }
 

@@ -132,7 +132,8 @@ void ChallengeStatus(GameScreen& screen) {
 void ChallengeResult(GameScreen& screen) {
     PassTitle(screen);
     GameSystem::userdata.specialEvent->occurDay = 0;  // the challenge falls on this first day
-    ASSERT_TRUE(PlayUntil(screen, [&] { return screen.Ready(Popup(GamePopupIds::popupSpecialEventResult) + "/btnClose"); }));
+    ASSERT_TRUE(
+        PlayUntil(screen, [&] { return screen.Ready(Popup(GamePopupIds::popupSpecialEventResult) + "/btnClose"); }));
     screen.driver().StepSeconds(1);
 }
 
@@ -213,29 +214,87 @@ const std::string DIALOG_LAYER = DIALOG;
 const std::vector<std::string> QUESTION = {"txtCharacterName", "txtQuestion", "btnYes", "btnYes/txtYes", "btnNo/txtNo"};
 
 const ScreenCase SCREENS[] = {
-    {"title", Title, "/CanvasStart", "logo", false, {"logo", "txtSubtitle", "btnContinue/txtLabel", "btnStartNew/txtLabel"}},
-    {"title_language_choice", FirstStartTitle, Popup(GamePopupIds::popupLanguageChoose), "panel", true,
-     {"txtTitle", "btnVietnamese/imgFlag", "btnVietnamese/txtLabel", "btnEnglish/imgFlag", "btnEnglish/txtLabel"}, true},
+    {"title",
+     Title,
+     "/CanvasStart",
+     "logo",
+     false,
+     {"logo", "txtSubtitle", "btnContinue/txtLabel", "btnStartNew/txtLabel"}},
+    {"title_language_choice",
+     FirstStartTitle,
+     Popup(GamePopupIds::popupLanguageChoose),
+     "panel",
+     true,
+     {"txtTitle", "btnVietnamese/imgFlag", "btnVietnamese/txtLabel", "btnEnglish/imgFlag", "btnEnglish/txtLabel"},
+     true},
     {"throne_room_day", ThroneRoomByDay, DIALOG_LAYER, "", true, QUESTION},
-    {"throne_room_night", ThroneRoomAtNight, DIALOG_LAYER, "", true, {"txtCharacterName", "txtQuestion", "btnYes/txtYes"}},
-    {"day_summary", DaySummary, Popup(GamePopupIds::popupDayFinish), "panel", true,
+    {"throne_room_night",
+     ThroneRoomAtNight,
+     DIALOG_LAYER,
+     "",
+     true,
+     {"txtCharacterName", "txtQuestion", "btnYes/txtYes"}},
+    {"day_summary",
+     DaySummary,
+     Popup(GamePopupIds::popupDayFinish),
+     "panel",
+     true,
      {"txtTitle", "rowGold/txtName", "rowGold/txtGold", "rowPeople/txtPeople", "txtStatus", "btnClose/txtLabel"}},
-    {"challenge_announcement", ChallengeAnnouncement, DIALOG_LAYER, "", true, {"txtCharacterName", "txtQuestion", "btnNext"}},
-    {"challenge_status", ChallengeStatus, Popup(GamePopupIds::popupSpecialEventStatus), "panel", true,
+    {"challenge_announcement",
+     ChallengeAnnouncement,
+     DIALOG_LAYER,
+     "",
+     true,
+     {"txtCharacterName", "txtQuestion", "btnNext"}},
+    {"challenge_status",
+     ChallengeStatus,
+     Popup(GamePopupIds::popupSpecialEventStatus),
+     "panel",
+     true,
      {"txtHeader", "txtEventTitle", "txtEventDescription", "imgRequireType", "txtNumberRequire", "txtDayLeft"}},
-    {"challenge_result", ChallengeResult, Popup(GamePopupIds::popupSpecialEventResult), "panel", true,
+    {"challenge_result",
+     ChallengeResult,
+     Popup(GamePopupIds::popupSpecialEventResult),
+     "panel",
+     true,
      {"txtHeader", "txtEventTitle", "txtEventDescription", "imgRequireType", "txtNumberRequire", "btnClose/txtLabel"}},
-    {"side_effect", SideEffect, Popup(GamePopupIds::popupSideEffect), "panel", true, {"txtMessage", "btnClose/txtLabel"}},
-    {"game_over", GameOver, Popup(GamePopupIds::popupGameOver), "panel", true,
+    {"side_effect",
+     SideEffect,
+     Popup(GamePopupIds::popupSideEffect),
+     "panel",
+     true,
+     {"txtMessage", "btnClose/txtLabel"}},
+    {"game_over",
+     GameOver,
+     Popup(GamePopupIds::popupGameOver),
+     "panel",
+     true,
      {"txtGameOverTitle", "txtContent", "btnReplay/txtLabel"}},
-    {"storyteller_page", StorytellerPage, Popup(GamePopupIds::popupSideEffect), "panel", true, {"txtMessage", "btnClose/txtLabel"}},
-    {"speech_minigame", SpeechMiniGame, Popup(GamePopupIds::popupMiniGame), "imgFrame", false,
+    {"storyteller_page",
+     StorytellerPage,
+     Popup(GamePopupIds::popupSideEffect),
+     "panel",
+     true,
+     {"txtMessage", "btnClose/txtLabel"}},
+    {"speech_minigame",
+     SpeechMiniGame,
+     Popup(GamePopupIds::popupMiniGame),
+     "imgFrame",
+     false,
      {"txtTitle", "imgKing", "imgBubble", "btnTalk/txtLabel"}},
     {"shop", Shop, Popup(GamePopupIds::popupShop), "panel", true, {"txtTitle", "txtDiamond", "content/item1/txtName"}},
-    {"settings", Settings, Popup(GamePopupIds::popupSetting), "panel", true,
+    {"settings",
+     Settings,
+     Popup(GamePopupIds::popupSetting),
+     "panel",
+     true,
      {"txtTitle", "txtMusic", "txtSound", "txtLanguage", "btnLanguage/txtLabel", "btnExportSave/txtLabel",
       "btnImportSave/txtLabel"}},
-    {"watch_ads", WatchAds, Popup(GamePopupIds::popupWatchAds), "panel", true,
+    {"watch_ads",
+     WatchAds,
+     Popup(GamePopupIds::popupWatchAds),
+     "panel",
+     true,
      {"txtHeader", "imgDemo", "txtReward", "btnWatch/txtLabel"}},
 };
 
@@ -277,7 +336,8 @@ TEST_P(EachScreen, IsDrawnWithItsPanelTextsAndIcons) {
     if (c.firstStart) Preferences::DeleteKey(Constants::PLAYER_PREF_LANGUAGE);
     LogCapture log;
     ASSERT_TRUE(screen.driver().LoadScene(0));  // the loading scene, which opens the game's
-    ASSERT_TRUE(screen.driver().RunUntil([&] { return Gameplay::Instance && screen.driver().IsActive("/CanvasStart"); }));
+    ASSERT_TRUE(
+        screen.driver().RunUntil([&] { return Gameplay::Instance && screen.driver().IsActive("/CanvasStart"); }));
     ASSERT_NO_FATAL_FAILURE(c.reach(screen));
 
     const auto shown = Render();

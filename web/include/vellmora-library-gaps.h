@@ -21,8 +21,8 @@
 namespace std {
 
 template <class To, class From>
-    requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>)
-constexpr To bit_cast(const From& from) noexcept {
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>) constexpr To
+    bit_cast(const From& from) noexcept {
     return __builtin_bit_cast(To, from);
 }
 
@@ -96,7 +96,8 @@ template <class Float>
 from_chars_result FromChars(const char* first, const char* last, Float& value) {
     // The standard's pattern: an optional minus, no plus, no space, no hexadecimal prefix.
     const char* start = first + (first < last && *first == '-');
-    if (start == last || *start == '+' || isspace(static_cast<unsigned char>(*start))) return {first, errc::invalid_argument};
+    if (start == last || *start == '+' || isspace(static_cast<unsigned char>(*start)))
+        return {first, errc::invalid_argument};
     string text(first, last);
     const size_t hex = static_cast<size_t>(start - first) + 1;
     if (text.size() > hex && text[hex - 1] == '0' && (text[hex] == 'x' || text[hex] == 'X')) text.resize(hex);
@@ -105,8 +106,8 @@ from_chars_result FromChars(const char* first, const char* last, Float& value) {
     const double read = strtod(text.c_str(), &end);
     if (end == text.c_str()) return {first, errc::invalid_argument};
     const char* stop = first + (end - text.c_str());
-    if (errno == ERANGE || (is_same_v<Float, float> && read != 0 && (read > numeric_limits<float>::max() ||
-                                                                     read < -numeric_limits<float>::max())))
+    if (errno == ERANGE || (is_same_v<Float, float> && read != 0 &&
+                            (read > numeric_limits<float>::max() || read < -numeric_limits<float>::max())))
         return {stop, errc::result_out_of_range};
     value = static_cast<Float>(read);
     return {stop, errc()};

@@ -33,7 +33,8 @@ bool IsTypeName(std::string_view written, std::string_view expected) {
 }
 
 bool SameDeclaredType(const MemberType& actual, const MemberType& expected) {
-    if (IsClassType(expected.binary)) return IsClassType(actual.binary) && IsTypeName(actual.className, expected.className);
+    if (IsClassType(expected.binary))
+        return IsClassType(actual.binary) && IsTypeName(actual.className, expected.className);
     return actual.binary == expected.binary && actual.primitive == expected.primitive;
 }
 
@@ -153,9 +154,7 @@ private:
 
     // The graphs come from the reader, which already matched every reference to its declared
     // type; these checks keep a hand-made graph from being misread all the same.
-    bool IsObject(const Value& v) const {
-        return v.IsReference() && graph_.nodes[v.Node()].kind == NodeKind::Object;
-    }
+    bool IsObject(const Value& v) const { return v.IsReference() && graph_.nodes[v.Node()].kind == NodeKind::Object; }
 
     template <class Record>
     bool ReadValue(const Value& v, std::shared_ptr<Record>& out, const std::string& path) {
@@ -193,7 +192,8 @@ private:
             return Fail(path, std::string(name) + " is not an array of " + elementType.Describe());
         out = graph_.Slots(member.value->Node());
         if (static_cast<std::uint32_t>(size) > out.size())
-            return Fail(path, "a size of " + std::to_string(size) + " beyond the " + std::to_string(out.size()) + " slots");
+            return Fail(path,
+                        "a size of " + std::to_string(size) + " beyond the " + std::to_string(out.size()) + " slots");
         return true;
     }
 
@@ -219,8 +219,8 @@ private:
         out.reset();
         if (v.IsNull()) return true;
         if (!IsObject(v)) return Fail(path, "not an object");
-        const MemberType elementType = std::is_same_v<T, std::string> ? MemberType::String()
-                                                                      : MemberType::Primitive(PrimitiveType::Int32);
+        const MemberType elementType =
+            std::is_same_v<T, std::string> ? MemberType::String() : MemberType::Primitive(PrimitiveType::Int32);
         std::int32_t size = 0;
         std::span<const Value> items;
         if (!Count(v.Node(), "_size", size, path) || !BackingArray(v.Node(), "_items", elementType, size, items, path))
@@ -243,7 +243,8 @@ private:
             !BackingArray(v.Node(), "_array", MemberType::String(), size, ring, path))
             return false;
         if (head < 0 || (size > 0 && static_cast<std::size_t>(head) >= ring.size()))
-            return Fail(path, "a head of " + std::to_string(head) + " outside its ring of " + std::to_string(ring.size()));
+            return Fail(path,
+                        "a head of " + std::to_string(head) + " outside its ring of " + std::to_string(ring.size()));
         std::deque<std::string> queue;
         for (std::int32_t i = 0; i < size; ++i) {
             std::size_t slot = (static_cast<std::size_t>(head) + static_cast<std::size_t>(i)) % ring.size();
@@ -281,7 +282,8 @@ private:
         if (!IsObject(*comparer.value)) return Fail(path, "a comparer that is not an object");
         const Node& node = graph_.nodes[comparer.value->Node()];
         std::string_view name = graph_.classes[node.typeIndex].name;
-        if (IsTypeName(name, SaveTypeNames::STRING_COMPARER) || IsTypeName(name, SaveTypeNames::GENERIC_STRING_COMPARER))
+        if (IsTypeName(name, SaveTypeNames::STRING_COMPARER) ||
+            IsTypeName(name, SaveTypeNames::GENERIC_STRING_COMPARER))
             return true;
         return Fail(path, "the comparer " + WithoutAssemblies(name) + " is not the ordinal string comparer");
     }

@@ -10,7 +10,7 @@
 #include "game/kingdom/UserData.h"
 
 template <class Record, class Visit>
-    requires std::same_as<std::remove_const_t<Record>, KingdomStat>
+requires std::same_as<std::remove_const_t<Record>, KingdomStat>
 void VisitFields(Record& k, Visit&& visit) {
     visit("people", k.people);
     visit("gold", k.gold);
@@ -46,7 +46,7 @@ void VisitFields(Record& k, Visit&& visit) {
 }
 
 template <class Record, class Visit>
-    requires std::same_as<std::remove_const_t<Record>, SpecialEvent>
+requires std::same_as<std::remove_const_t<Record>, SpecialEvent>
 void VisitFields(Record& e, Visit&& visit) {
     visit("eventCode", e.eventCode);
     visit("eventName", e.eventName);
@@ -63,7 +63,7 @@ void VisitFields(Record& e, Visit&& visit) {
 }
 
 template <class Record, class Visit>
-    requires std::same_as<std::remove_const_t<Record>, UserData>
+requires std::same_as<std::remove_const_t<Record>, UserData>
 void VisitFields(Record& u, Visit&& visit) {
     visit("kingdomStat", u.kingdomStat);
     visit("specialEvent", u.specialEvent);
@@ -79,7 +79,17 @@ void VisitFields(Record& u, Visit&& visit) {
 }
 
 // The class name of each record in the save file.
-template <class Record> constexpr const char* RecordClassName();
-template <> constexpr const char* RecordClassName<KingdomStat>() { return "KingdomStat"; }
-template <> constexpr const char* RecordClassName<SpecialEvent>() { return "SpecialEvent"; }
-template <> constexpr const char* RecordClassName<UserData>() { return "UserData"; }
+template <class Record>
+constexpr const char* RecordClassName();
+template <>
+constexpr const char* RecordClassName<KingdomStat>() {
+    return "KingdomStat";
+}
+template <>
+constexpr const char* RecordClassName<SpecialEvent>() {
+    return "SpecialEvent";
+}
+template <>
+constexpr const char* RecordClassName<UserData>() {
+    return "UserData";
+}

@@ -19,13 +19,16 @@ struct SaveTypeNames {
     static constexpr std::string_view QUEUE_OF_STRING =
         "System.Collections.Generic.Queue`1[[System.String, " VELLMORA_CORE_LIBRARY "]]";
     static constexpr std::string_view STRING_BOOL_MAP =
-        "System.Collections.Generic.Dictionary`2[[System.String, " VELLMORA_CORE_LIBRARY "],"
+        "System.Collections.Generic.Dictionary`2[[System.String, " VELLMORA_CORE_LIBRARY
+        "],"
         "[System.Boolean, " VELLMORA_CORE_LIBRARY "]]";
     static constexpr std::string_view STRING_BOOL_PAIR =
-        "System.Collections.Generic.KeyValuePair`2[[System.String, " VELLMORA_CORE_LIBRARY "],"
+        "System.Collections.Generic.KeyValuePair`2[[System.String, " VELLMORA_CORE_LIBRARY
+        "],"
         "[System.Boolean, " VELLMORA_CORE_LIBRARY "]]";
     static constexpr std::string_view STRING_BOOL_PAIR_ARRAY =
-        "System.Collections.Generic.KeyValuePair`2[[System.String, " VELLMORA_CORE_LIBRARY "],"
+        "System.Collections.Generic.KeyValuePair`2[[System.String, " VELLMORA_CORE_LIBRARY
+        "],"
         "[System.Boolean, " VELLMORA_CORE_LIBRARY "]][]";
     // The map comparer the game's format names, and the one Debian's Mono writes for it.
     static constexpr std::string_view STRING_COMPARER = "System.Collections.Generic.InternalStringComparer";

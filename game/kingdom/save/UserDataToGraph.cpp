@@ -64,16 +64,26 @@ ClassInfo SystemClass(std::string_view name, std::vector<std::string_view> membe
 
 // Indexes into the schema below.
 enum SchemaClass : std::uint32_t {
-    USER_DATA, KINGDOM_STAT, SPECIAL_EVENT, LIST_OF_STRING, LIST_OF_INT32, QUEUE_OF_STRING,
-    MAP_WITH_PAIRS, EMPTY_MAP, COMPARER, PAIR,
+    USER_DATA,
+    KINGDOM_STAT,
+    SPECIAL_EVENT,
+    LIST_OF_STRING,
+    LIST_OF_INT32,
+    QUEUE_OF_STRING,
+    MAP_WITH_PAIRS,
+    EMPTY_MAP,
+    COMPARER,
+    PAIR,
 };
 
 const std::vector<ClassInfo>& Schema() {
     static const std::vector<ClassInfo> schema = [] {
         const MemberType int32 = MemberType::Primitive(PrimitiveType::Int32);
-        ClassInfo queue{SaveTypeNames::QUEUE_OF_STRING, SaveTypeNames::SYSTEM_LIBRARY,
+        ClassInfo queue{SaveTypeNames::QUEUE_OF_STRING,
+                        SaveTypeNames::SYSTEM_LIBRARY,
                         {"_array", "_head", "_tail", "_size", "_version"},
-                        {MemberType::StringArray(), int32, int32, int32, int32}, false};
+                        {MemberType::StringArray(), int32, int32, int32, int32},
+                        false};
         const std::vector<std::string_view> mapMembers = {"Version", "Comparer", "HashSize", "KeyValuePairs"};
         const std::vector<MemberType> mapTypes = {int32, MemberType::SystemClass(SaveTypeNames::STRING_COMPARER), int32,
                                                   MemberType::SystemClass(SaveTypeNames::STRING_BOOL_PAIR_ARRAY)};
@@ -107,7 +117,8 @@ public:
         graph_.classes = Schema();
         std::size_t entries = 0;
         if (data.kingdomStat) {
-            for (const auto* map : {&data.kingdomStat->happens, &data.kingdomStat->selectYes, &data.kingdomStat->selectNo})
+            for (const auto* map :
+                 {&data.kingdomStat->happens, &data.kingdomStat->selectYes, &data.kingdomStat->selectNo})
                 if (*map) entries += (*map)->size();
         }
         // Each map entry is a pair, its key, and three slots (the pair's two and the array's one).
@@ -147,7 +158,8 @@ private:
     Value ValueOf(const std::optional<std::vector<std::string>>& list) {
         if (!list) return Value::Null();
         NodeId items = AddStringArray(list->begin(), list->end(), list->size());
-        return Value::Reference(graph_.AddObject(LIST_OF_STRING, {Value::Reference(items), Count(list->size()), Count(list->size())}));
+        return Value::Reference(
+            graph_.AddObject(LIST_OF_STRING, {Value::Reference(items), Count(list->size()), Count(list->size())}));
     }
 
     Value ValueOf(const std::optional<std::vector<std::int32_t>>& list) {
@@ -156,7 +168,8 @@ private:
         NodeId items = graph_.AddArray(MemberType::Primitive(PrimitiveType::Int32), length);
         std::uint32_t slot = graph_.nodes[items].first;
         for (std::int32_t v : *list) graph_.values[slot++] = Value::Int32(v);
-        return Value::Reference(graph_.AddObject(LIST_OF_INT32, {Value::Reference(items), Count(length), Count(length)}));
+        return Value::Reference(
+            graph_.AddObject(LIST_OF_INT32, {Value::Reference(items), Count(length), Count(length)}));
     }
 
     // The queue is laid out unwrapped, its ring exactly full: head 0, tail back at 0.
@@ -164,14 +177,16 @@ private:
         if (!queue) return Value::Null();
         NodeId ring = AddStringArray(queue->begin(), queue->end(), queue->size());
         return Value::Reference(graph_.AddObject(
-            QUEUE_OF_STRING, {Value::Reference(ring), Value::Int32(0), Value::Int32(0), Count(queue->size()), Count(queue->size())}));
+            QUEUE_OF_STRING,
+            {Value::Reference(ring), Value::Int32(0), Value::Int32(0), Count(queue->size()), Count(queue->size())}));
     }
 
     Value ValueOf(const std::optional<HistoryMap>& map) {
         if (!map) return Value::Null();
         if (!comparer_) comparer_ = graph_.AddObject(COMPARER);
         if (map->empty())
-            return Value::Reference(graph_.AddObject(EMPTY_MAP, {Value::Int32(0), Value::Reference(*comparer_), Value::Int32(0)}));
+            return Value::Reference(
+                graph_.AddObject(EMPTY_MAP, {Value::Int32(0), Value::Reference(*comparer_), Value::Int32(0)}));
         auto length = static_cast<std::uint32_t>(map->size());
         NodeId pairs = graph_.AddArray(MemberType::SystemClass(SaveTypeNames::STRING_BOOL_PAIR), length);
         const std::uint32_t slots = graph_.nodes[pairs].first;  // a position, which stays as the table grows
@@ -183,8 +198,9 @@ private:
             graph_.values[slots + index++] = pair;
         }
         previousPairs_ = pairs;
-        return Value::Reference(graph_.AddObject(MAP_WITH_PAIRS, {Count(length), Value::Reference(*comparer_),
-                                                                 Value::Int32(BucketCount(length)), Value::Reference(pairs)}));
+        return Value::Reference(graph_.AddObject(
+            MAP_WITH_PAIRS,
+            {Count(length), Value::Reference(*comparer_), Value::Int32(BucketCount(length)), Value::Reference(pairs)}));
     }
 
     // The game adds each event id to the three history maps together, so their keys mostly

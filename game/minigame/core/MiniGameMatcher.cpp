@@ -11,4 +11,6 @@ const MiniGamePhatBieuData* MiniGameMatcher::FindMatch(const std::vector<MiniGam
     return nullptr;
 }
 
-std::string MiniGameMatcher::ComparableForm(std::string_view sentence) { return TextCase::ToUpper(Utils::Trim(sentence)); }
+std::string MiniGameMatcher::ComparableForm(std::string_view sentence) {
+    return TextCase::ToUpper(Utils::Trim(sentence));
+}

@@ -19,8 +19,8 @@ char32_t TextCase::ToUpper(char32_t c) {
     if (c == 0xB5) return 0x039C;  // micro sign to capital mu
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
     if (c == 0xFF) return 0x0178;
-    if (c == 0x0131) return 'I';  // dotless i outside Turkish
-    if (c == 0x017F) return 'S';  // long s
+    if (c == 0x0131) return 'I';                   // dotless i outside Turkish
+    if (c == 0x017F) return 'S';                   // long s
     if (c == 0x01A1 || c == 0x01B0) return c - 1;  // ơ ư
     bool lowerIsSecond = InPairBlock(c, 0x0100, 0x012F, true) || InPairBlock(c, 0x0132, 0x0137, true) ||
                          InPairBlock(c, 0x0139, 0x0148, false) || InPairBlock(c, 0x014A, 0x0177, true) ||

@@ -123,8 +123,8 @@ bool LanguageFile::ForEachEntry(const EntryVisitor& visit) const {
 
 std::string LanguageFile::CleanValue(std::string value) {
     // The order matters: "&#38;lt;" must come out as "&lt;", not "<".
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> STEPS = {{
-        {"\\n", "\n"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&#38;", "&"}, {"&#39;", "'"}, {"&#34;", "\""}}};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> STEPS = {
+        {{"\\n", "\n"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&#38;", "&"}, {"&#39;", "'"}, {"&#34;", "\""}}};
     for (const auto& [from, to] : STEPS) ReplaceAll(value, from, to);
     return value;
 }

@@ -15,8 +15,8 @@ namespace {
 bool LayOverride(LocalizationTable::TextMap& texts, SystemLanguage language, std::string_view onlineXml) {
     if (onlineXml.empty()) return true;
     // Stored text should be UTF-8 already; whatever wrote it, the table holds only valid text.
-    std::optional<LanguageFile> override = LanguageFile::Parse(Utf8::Valid(onlineXml), LanguageName(language) + " online xml",
-                                                               LanguageFile::Encoding::Utf8);
+    std::optional<LanguageFile> override = LanguageFile::Parse(
+        Utf8::Valid(onlineXml), LanguageName(language) + " online xml", LanguageFile::Encoding::Utf8);
     std::vector<std::string> replaced;
     bool read = override && override->ForEachEntry([&](const std::string& key, std::string value) {
         if (std::string* present = texts.Find(key)) {

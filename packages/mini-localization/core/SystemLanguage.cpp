@@ -7,13 +7,12 @@ namespace {
 
 // Indexed by the enumeration's numbers.
 constexpr std::array<std::string_view, 43> NAMES = {
-    "Afrikaans",  "Arabic",     "Basque",        "Belarusian", "Bulgarian", "Catalan",
-    "Chinese",    "Czech",      "Danish",        "Dutch",      "English",   "Estonian",
-    "Faroese",    "Finnish",    "French",        "German",     "Greek",     "Hebrew",
-    "Hungarian",  "Icelandic",  "Indonesian",    "Italian",    "Japanese",  "Korean",
-    "Latvian",    "Lithuanian", "Norwegian",     "Polish",     "Portuguese", "Romanian",
-    "Russian",    "SerboCroatian", "Slovak",     "Slovenian",  "Spanish",   "Swedish",
-    "Thai",       "Turkish",    "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
     "Unknown"};
 
 static_assert(NAMES.size() == static_cast<std::size_t>(SystemLanguage::Unknown) + 1);
@@ -32,6 +31,8 @@ std::optional<SystemLanguage> LanguageFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string OnlineXmlKey(SystemLanguage language) { return std::string(ONLINE_XML_KEY_PREFIX) + LanguageName(language); }
+std::string OnlineXmlKey(SystemLanguage language) {
+    return std::string(ONLINE_XML_KEY_PREFIX) + LanguageName(language);
+}
 
 }  // namespace Korvane::MiniLocalization

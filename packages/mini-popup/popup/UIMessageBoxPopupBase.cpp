@@ -27,8 +27,7 @@ void UIMessageBoxPopupBase::OnCustomShow(const Core::InstantiateData& instantiat
     const std::size_t count = instantiateData.size();
     if (count != VALUES_WITHOUT_OPTIONS && count != VALUES_WITH_OPTIONS) return;
     std::vector<Core::ButtonOption> options;
-    if (count == VALUES_WITH_OPTIONS)
-        options = Core::DataValue<std::vector<Core::ButtonOption>>(instantiateData, 3);
+    if (count == VALUES_WITH_OPTIONS) options = Core::DataValue<std::vector<Core::ButtonOption>>(instantiateData, 3);
     Show(Core::DataValue<std::string>(instantiateData, 0), Core::DataValue<std::string>(instantiateData, 1),
          Core::DataValue<bool>(instantiateData, 2), options);
 }
@@ -53,8 +52,10 @@ void UIMessageBoxPopupBase::ShowButtons(bool hasCloseBtn, const std::vector<Core
         }
     } else {
         for (std::size_t i = 0; i < buttonCount; ++i) {
-            if (i >= optionCount) SetShown(buttons[i], false);
-            else if (buttons[i]) Configure(*buttons[i], buttonOptions[i], EVENT_NULL_PREFIX);
+            if (i >= optionCount)
+                SetShown(buttons[i], false);
+            else if (buttons[i])
+                Configure(*buttons[i], buttonOptions[i], EVENT_NULL_PREFIX);
         }
     }
     ArrangeButtons();
@@ -76,8 +77,10 @@ void UIMessageBoxPopupBase::Configure(engine::Button& button, const Core::Button
     button.onClick.RemoveAllListeners();
     engine::Ref<engine::Button> clicked(&button);
     button.onClick.AddListener([onClick = option.ButtonOnClick, prefix = std::string(eventNullPrefix), clicked] {
-        if (onClick) onClick();
-        else engine::Log::Error(prefix + (clicked ? clicked->name() : std::string()));
+        if (onClick)
+            onClick();
+        else
+            engine::Log::Error(prefix + (clicked ? clicked->name() : std::string()));
     });
 }
 
@@ -105,7 +108,8 @@ void UIMessageBoxPopupBase::ArrangeButtons() {
     const float step = row.front()->rect().width + BUTTON_GAP;
     const float rowY = row.front()->anchoredPosition().y;
     const float first = -step * static_cast<float>(row.size() - 1) / 2;
-    for (std::size_t i = 0; i < row.size(); ++i) row[i]->SetAnchoredPosition({first + step * static_cast<float>(i), rowY});
+    for (std::size_t i = 0; i < row.size(); ++i)
+        row[i]->SetAnchoredPosition({first + step * static_cast<float>(i), rowY});
 }
 
 ENGINE_REGISTER_COMPONENT(UIMessageBoxPopupBase)

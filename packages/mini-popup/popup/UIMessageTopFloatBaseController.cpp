@@ -63,8 +63,10 @@ void UIMessageTopFloatBaseController::ShowBoards(bool shown) {
 
 void UIMessageTopFloatBaseController::MessageDone() {
     isRunningMessage = false;
-    if (messageQueue.empty()) ShowBoards(false);
-    else CheckMsgShow();
+    if (messageQueue.empty())
+        ShowBoards(false);
+    else
+        CheckMsgShow();
 }
 
 ENGINE_REGISTER_COMPONENT(UIMessageTopFloatBaseController)

@@ -11,9 +11,9 @@ void MoveShowEffect::CaptureRestingState() {
     _showPosition = rect->anchoredPosition();
     engine::Vector2 shift;
     switch (_moveType) {
-        case DirectionMove::Left: shift = {offset, 0}; break;   // comes in from the right
+        case DirectionMove::Left: shift = {offset, 0}; break;  // comes in from the right
         case DirectionMove::Right: shift = {-offset, 0}; break;
-        case DirectionMove::Up: shift = {0, -offset}; break;    // comes up from below
+        case DirectionMove::Up: shift = {0, -offset}; break;  // comes up from below
         case DirectionMove::Down: shift = {0, offset}; break;
     }
     _hidePosition = _showPosition + shift;

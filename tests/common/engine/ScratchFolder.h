@@ -37,7 +37,8 @@ public:
         std::string names;
         std::error_code ec;
         std::vector<std::string> all;
-        for (const auto& e : std::filesystem::directory_iterator(path_, ec)) all.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(path_, ec))
+            all.push_back(e.path().filename().string());
         std::sort(all.begin(), all.end());
         for (const auto& n : all) names += n + " ";
         return names;

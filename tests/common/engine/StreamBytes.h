@@ -7,12 +7,18 @@
 
 class StreamBytes {
 public:
-    StreamBytes& Byte(std::uint8_t b) { bytes_.push_back(static_cast<char>(b)); return *this; }
+    StreamBytes& Byte(std::uint8_t b) {
+        bytes_.push_back(static_cast<char>(b));
+        return *this;
+    }
     StreamBytes& Int32(std::int32_t v) {
         for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
         return *this;
     }
-    StreamBytes& Raw(std::string_view raw) { bytes_.append(raw); return *this; }
+    StreamBytes& Raw(std::string_view raw) {
+        bytes_.append(raw);
+        return *this;
+    }
     // A length-prefixed string.
     StreamBytes& Text(std::string_view text) {
         auto n = static_cast<std::uint32_t>(text.size());

@@ -105,10 +105,12 @@ private:
                 std::filesystem::create_directory_symlink(entry.path(), resources_ / entry.path().filename().string());
         const std::filesystem::path text = resources_ / "text";
         std::filesystem::create_directory(text);
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VELLMORA_FIXTURES_DIR) / "flow" / "text"))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(VELLMORA_FIXTURES_DIR) / "flow" / "text"))
             std::filesystem::create_symlink(entry.path(), text / entry.path().filename());
         for (const auto& entry : std::filesystem::directory_iterator(Shipped() / "text"))
-            if (entry.path().extension() == ".xml") std::filesystem::create_symlink(entry.path(), text / entry.path().filename());
+            if (entry.path().extension() == ".xml")
+                std::filesystem::create_symlink(entry.path(), text / entry.path().filename());
         return resources_.Path().string();
     }
 

@@ -13,8 +13,8 @@ namespace testdata {
 // One event line of 28 cells: a plain event with no conditions, with `cells` overriding
 // columns by number.
 inline std::string EventLine(const std::map<int, std::string>& cells = {}) {
-    std::vector<std::string> line = {"Dan", "NongDan", "E1", "0", "_", "_", "_", "_", "_", "_", "0", "0", "0",
-                                     "",    "Q?",      "Yes", "1", "2", "3", "No", "4", "5", "6", "0", "", "", "", ""};
+    std::vector<std::string> line = {"Dan", "NongDan", "E1", "0", "_", "_",  "_", "_", "_", "_", "0", "0", "0", "",
+                                     "Q?",  "Yes",     "1",  "2", "3", "No", "4", "5", "6", "0", "",  "",  "",  ""};
     for (const auto& [col, text] : cells) line[static_cast<std::size_t>(col)] = text;
     std::string text;
     for (std::size_t i = 0; i < line.size(); ++i) text += (i ? "\t" : "") + line[i];

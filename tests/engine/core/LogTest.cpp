@@ -17,7 +17,9 @@ TEST(LogOneLine, EscapesControlsAndBrokenUtf8AndKeepsTheRest) {
         {"\x1B[2J\x1B]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
         {std::string("nul\0byte", 8), "nul\\x00byte"},
         {"del\x7F", "del\\x7f"},
-        {"C1 \xC2\x9B" "31m", "C1 \\xc2\\x9b31m"},
+        {"C1 \xC2\x9B"
+         "31m",
+         "C1 \\xc2\\x9b31m"},
         {"cut \xE1\xBA", "cut \\xe1\\xba"},
         {"overlong \xC0\xAF", "overlong \\xc0\\xaf"},
         {"surrogate \xED\xA0\x80", "surrogate \\xed\\xa0\\x80"},

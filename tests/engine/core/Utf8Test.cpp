@@ -34,8 +34,17 @@ const std::vector<Case> CASES = {
     {"lead beyond F4", "\xF5\x80", {R, R}, false, 1},
     {"truncated tail", "a\xE1\xBB", {U'a', R}, false, 2},
     {"truncated before ascii", "\xE1\xBBz", {R, U'z'}, false, 2},
-    {"stray continuation", "a\x80" "b", {U'a', R, U'b'}, false, 2},
-    {"long ascii run then a broken tail", "abcdefghij\xC3", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', R}, false, 11},
+    {"stray continuation",
+     "a\x80"
+     "b",
+     {U'a', R, U'b'},
+     false,
+     2},
+    {"long ascii run then a broken tail",
+     "abcdefghij\xC3",
+     {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', R},
+     false,
+     11},
 };
 
 TEST(Utf8, EachFormDecodesValidatesAndCountsAsItsTableSays) {
@@ -51,14 +60,16 @@ TEST(Utf8, EachFormDecodesValidatesAndCountsAsItsTableSays) {
 
 TEST(Utf8, AppendEncodesEveryLengthAndReplacesWhatIsNoCodePoint) {
     std::string out;
-    for (char32_t code : {char32_t{0x41}, char32_t{0xE0}, char32_t{0x1EC7}, char32_t{0x1F451}, char32_t{0xD800},
-                          char32_t{0x110000}})
+    for (char32_t code :
+         {char32_t{0x41}, char32_t{0xE0}, char32_t{0x1EC7}, char32_t{0x1F451}, char32_t{0xD800}, char32_t{0x110000}})
         Utf8::Append(out, code);
     EXPECT_EQ(out, "A\xC3\xA0\xE1\xBB\x87\xF0\x9F\x91\x91\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(Utf8, ACharacterEndsBeforeTheNextLeadByteAndNeverPastTheText) {
-    const std::string text = "a\xE1\xBB\x87\x80" "b\xC3";
+    const std::string text =
+        "a\xE1\xBB\x87\x80"
+        "b\xC3";
     EXPECT_EQ(Utf8::CharacterEnd(text, 0), 1u);
     EXPECT_EQ(Utf8::CharacterEnd(text, 1), 5u);  // the stray continuation rides along
     EXPECT_EQ(Utf8::CharacterEnd(text, 5), 6u);

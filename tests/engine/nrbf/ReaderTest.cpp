@@ -71,8 +71,20 @@ constexpr std::int32_t BIG = 0x7FFFFFFF;
 
 // A class "Box" { Int32 n; String s; Box next } of library 2, opened as object `id`.
 StreamBytes& BoxClass(StreamBytes& b, std::int32_t id) {
-    return b.Byte(5).Int32(id).Text("Box").Int32(3).Text("n").Text("s").Text("next")
-        .Byte(0).Byte(1).Byte(4).Byte(8).Text("Box").Int32(2).Int32(2);
+    return b.Byte(5)
+        .Int32(id)
+        .Text("Box")
+        .Int32(3)
+        .Text("n")
+        .Text("s")
+        .Text("next")
+        .Byte(0)
+        .Byte(1)
+        .Byte(4)
+        .Byte(8)
+        .Text("Box")
+        .Int32(2)
+        .Int32(2);
 }
 
 // Header, library and the root Box up to its first member value.
@@ -153,40 +165,50 @@ std::vector<HostileCase> HostileCases() {
         {"root id 0", StreamBytes().Header(0).End().str(), "root object id is not positive"},
         {"remoting call", header().Byte(21).Int32(0).str(), "record type 21 is not allowed"},
         {"typed primitive at the top", header().Byte(8).Byte(8).Int32(1).str(), "record type 8 is not allowed"},
-        {"class without member types", header().Byte(2).Int32(1).Text("C").Int32(0).str(), "record type 2 is not allowed"},
+        {"class without member types", header().Byte(2).Int32(1).Text("C").Int32(0).str(),
+         "record type 2 is not allowed"},
         {"object array", header().Byte(16).Int32(1).Int32(0).End().str(), "record type 16 is not allowed"},
         {"null at the top", header().Null().End().str(), "record type 10 is not allowed"},
         {"end record inside an object", box().Int32(1).End().str(), "record type 11 is not allowed"},
         {"six-byte length", header().Byte(6).Int32(1).Raw("\x80\x80\x80\x80\x80\x01").str(), "longer than 5 bytes"},
         {"length above 2^31 - 1", header().Byte(6).Int32(1).Raw("\xff\xff\xff\xff\x0f").str(), "longer than 5 bytes"},
-        {"string past the end", header().Byte(6).Int32(1).Byte(100).Raw("abc").str(), "longer than the rest of the stream"},
+        {"string past the end", header().Byte(6).Int32(1).Byte(100).Raw("abc").str(),
+         "longer than the rest of the stream"},
         {"invalid UTF-8", header().String(1, "ok\xC0\xAF").End().str(), "not valid UTF-8"},
         {"object id 0", StreamBytes().Header(1).String(0, "x").End().str(), "object id 0 is not allowed"},
         {"negative id at the top", header().String(-4, "x").End().str(), "object id -4 is not allowed"},
         {"duplicate id", header().String(1, "a").String(1, "b").End().str(), "object id 1 is used twice"},
         {"dangling reference", box().Int32(1).Reference(9).Null().End().str(), "object id 9 leads nowhere"},
         {"reference of the wrong type", box().Int32(1).Reference(1).Null().End().str(), "is not the String"},
-        {"record of the wrong type", box().Int32(1).Byte(1).Int32(5).Int32(1).Int32(0).str(), "wrong type fills a slot of type String"},
+        {"record of the wrong type", box().Int32(1).Byte(1).Int32(5).Int32(1).Int32(0).str(),
+         "wrong type fills a slot of type String"},
         {"null run in an object", box().Int32(1).Byte(13).Byte(1).Null().End().str(), "run of nulls fills the members"},
         {"null run past its array", header().Byte(17).Int32(1).Int32(2).Byte(13).Byte(3).End().str(),
          "run of 3 nulls does not fit the 2 slots"},
         {"empty null run", header().Byte(17).Int32(1).Int32(2).Byte(13).Byte(0).End().str(), "run of 0 nulls"},
         {"2^31 strings", header().Byte(17).Int32(1).Int32(BIG).Byte(14).Int32(BIG).End().str(),
          "would take more memory than a stream of this size may"},
-        {"2^31 integers", header().Byte(15).Int32(1).Int32(BIG).Byte(8).End().str(), "longer than the rest of the stream"},
+        {"2^31 integers", header().Byte(15).Int32(1).Int32(BIG).Byte(8).End().str(),
+         "longer than the rest of the stream"},
         {"negative length", header().Byte(17).Int32(1).Int32(-1).End().str(), "claims -1 elements"},
-        {"2^31 members", header().Library(2, "L").Byte(5).Int32(1).Text("C").Int32(BIG).str(), "claims 2147483647 members"},
+        {"2^31 members", header().Library(2, "L").Byte(5).Int32(1).Text("C").Int32(BIG).str(),
+         "claims 2147483647 members"},
         {"two dimensions", header().Byte(7).Int32(1).Byte(2).Int32(2).Int32(1).Int32(1).Byte(1).End().str(),
          "only single-dimension arrays"},
         {"decimal member", header().Byte(4).Int32(1).Text("C").Int32(1).Text("m").Byte(0).Byte(5).str(),
          "primitive type 5 is not allowed"},
-        {"object member", header().Byte(4).Int32(1).Text("C").Int32(1).Text("m").Byte(2).str(), "member type 2 is not allowed"},
-        {"unknown class metadata", header().Byte(1).Int32(1).Int32(7).End().str(), "metadata id 7 names no earlier class"},
-        {"unknown library", header().Byte(5).Int32(1).Text("C").Int32(0).Int32(9).End().str(), "library id 9 names no earlier"},
-        {"library defined twice", header().Library(2, "A").Library(2, "B").End().str(), "library id 2 is defined twice"},
+        {"object member", header().Byte(4).Int32(1).Text("C").Int32(1).Text("m").Byte(2).str(),
+         "member type 2 is not allowed"},
+        {"unknown class metadata", header().Byte(1).Int32(1).Int32(7).End().str(),
+         "metadata id 7 names no earlier class"},
+        {"unknown library", header().Byte(5).Int32(1).Text("C").Int32(0).Int32(9).End().str(),
+         "library id 9 names no earlier"},
+        {"library defined twice", header().Library(2, "A").Library(2, "B").End().str(),
+         "library id 2 is defined twice"},
         {"no end record", validBox.substr(0, validBox.size() - 1), "ends before its end record"},
         {"cut inside a record", validBox.substr(0, validBox.size() - 6), "ends inside a record"},
-        {"root names no object", StreamBytes().Header(5).String(1, "x").End().str(), "root object id 5 names no object"},
+        {"root names no object", StreamBytes().Header(5).String(1, "x").End().str(),
+         "root object id 5 names no object"},
     };
 }
 
@@ -218,7 +240,7 @@ TEST(NrbfReader, AmplifyingStreamsStayInTheMemoryBudget) {
     const struct {
         const char* name;
         std::string bytes;
-        const char* error;  // empty: read whole
+        const char* error;    // empty: read whole
         double bytesPerByte;  // the most memory per input byte, over the fixed part
     } cases[] = {
         // Null runs: each 14 bytes claim and fill 4096 slots (513 bytes per byte before).

@@ -10,8 +10,11 @@ namespace {
 
 // Box { Int32 n; String s; Box next } in library "Lib".
 std::uint32_t AddBoxClass(Graph& g) {
-    return g.AddClass({"Box", "Lib", {"n", "s", "next"},
-                       {MemberType::Primitive(PrimitiveType::Int32), MemberType::String(), MemberType::Class("Box", "Lib")}});
+    return g.AddClass(
+        {"Box",
+         "Lib",
+         {"n", "s", "next"},
+         {MemberType::Primitive(PrimitiveType::Int32), MemberType::String(), MemberType::Class("Box", "Lib")}});
 }
 
 NodeId AddBox(Graph& g, std::uint32_t boxClass, std::int32_t n, std::string_view s) {
@@ -34,8 +37,20 @@ TEST(NrbfWriter, LaysObjectsOutInTheReferenceOrder) {
     // names the class by id; the repeated string is a reference.
     StreamBytes expected;
     expected.Header(1).Library(2, "Lib");
-    expected.Byte(5).Int32(1).Text("Box").Int32(3).Text("n").Text("s").Text("next")
-        .Byte(0).Byte(1).Byte(4).Byte(8).Text("Box").Int32(2).Int32(2);
+    expected.Byte(5)
+        .Int32(1)
+        .Text("Box")
+        .Int32(3)
+        .Text("n")
+        .Text("s")
+        .Text("next")
+        .Byte(0)
+        .Byte(1)
+        .Byte(4)
+        .Byte(8)
+        .Text("Box")
+        .Int32(2)
+        .Int32(2);
     expected.Int32(7).String(3, "hi").Reference(4);
     expected.Byte(1).Int32(4).Int32(1).Int32(8).Reference(3).Null();
     expected.End();
@@ -61,8 +76,8 @@ TEST(NrbfWriter, CollapsesRunsOfNullsAsTheirLengthAsks) {
 
 TEST(NrbfWriter, WritesStructuresInlineWithNegativeIdsAndReadsBackTheSame) {
     Graph g;
-    std::uint32_t pairClass = g.AddClass({"Pair", {}, {"key", "value"},
-                                          {MemberType::String(), MemberType::Primitive(PrimitiveType::Boolean)}, true});
+    std::uint32_t pairClass = g.AddClass(
+        {"Pair", {}, {"key", "value"}, {MemberType::String(), MemberType::Primitive(PrimitiveType::Boolean)}, true});
     NodeId array = g.AddArray(MemberType::SystemClass("Pair"), 2);
     for (std::uint32_t i = 0; i < 2; ++i) {
         NodeId pair = g.AddObject(pairClass);

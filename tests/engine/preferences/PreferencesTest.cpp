@@ -65,7 +65,8 @@ TEST_F(PreferencesTest, AFileThatCannotBeMovedAsideIsLeftAlone) {
 }
 
 TEST_F(PreferencesTest, ValuesOfOtherKindsOrOutOfRangeAreSkipped) {
-    ScratchFolder::Put(StoreFile(), R"({"a": 1, "big": 4294967296, "f": 1.5, "s": "x", "n": null, "neg": -2147483648})");
+    ScratchFolder::Put(StoreFile(),
+                       R"({"a": 1, "big": 4294967296, "f": 1.5, "s": "x", "n": null, "neg": -2147483648})");
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("a"), 1);
     EXPECT_FALSE(Preferences::HasKey("big"));

@@ -23,18 +23,19 @@ std::string Wav(int byteRate, int dataBytes) {
 
 std::string Png(std::uint32_t w, std::uint32_t h) {
     auto be = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
     };
     return std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + "IHDR" + be(w) + be(h) + std::string(5, '\0');
 }
-
 
 class ResourceFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         files.Write("text/Vellmora - Event2_vi.tsv", "id\tq\nA\tB");
         files.Write("text/Vellmora - Visit Places.tsv", "places");
-        files.Write("sprites/characters/QuanSu.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="240px" height="260"/>)");
+        files.Write("sprites/characters/QuanSu.svg",
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" width="240px" height="260"/>)");
         files.Write("sprites/QuanSu.json", R"({"pivot": [0.5, 0]})");  // another folder: not QuanSu's sidecar
         files.Write("sprites/characters/QuanSu.json", R"({"pivot": [0.5, 0]})");
         files.Write("sprites/ui/panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 500"/>)");
@@ -46,7 +47,8 @@ protected:
         files.Write("sounds/click.wav", Wav(8000, 4000));
         files.Write("fonts/Main.ttf", "font");
         files.Write("templates/fx/StarEffect.json", R"({"components": {"SpriteRenderer": {"sprite": "coin"}}})");
-        files.Write("settings/Korvane UISettings.json", R"({"type": "UISettings", "count": 3, "names": ["popupStatus"]})");
+        files.Write("settings/Korvane UISettings.json",
+                    R"({"type": "UISettings", "count": 3, "names": ["popupStatus"]})");
         files.Write("settings/Wrong.json", R"({"count": "three"})");
         files.Use();
     }
@@ -93,8 +95,10 @@ TEST_F(ResourceFolder, MissingAndMalformedResourcesGiveOneLineAndNone) {
     EXPECT_FALSE(Resources::LoadSprite("bomb"));
     EXPECT_FALSE(Resources::LoadSprite("poster"));
     EXPECT_EQ(log.Errors().size(), 3u);
-    EXPECT_EQ(log.Errors()[1], "Refused the sprite sprites/bomb.png: its header claims 20000 x 20000 pixels, more than 4096 a side");
-    EXPECT_EQ(log.Errors()[2], "Refused the sprite sprites/ui/poster.svg: its header claims 5000 x 100 pixels, more than 4096 a side");
+    EXPECT_EQ(log.Errors()[1],
+              "Refused the sprite sprites/bomb.png: its header claims 20000 x 20000 pixels, more than 4096 a side");
+    EXPECT_EQ(log.Errors()[2],
+              "Refused the sprite sprites/ui/poster.svg: its header claims 5000 x 100 pixels, more than 4096 a side");
     EXPECT_TRUE(Resources::LoadSprite("edge"));
     EXPECT_FALSE(Resources::Exists(ResourceKind::Text, "ghost"));
     EXPECT_TRUE(Resources::Exists(ResourceKind::Sound, "click"));
@@ -126,7 +130,8 @@ TEST_F(ResourceFolder, SettingsAssetsFillTheirFieldsAndRefuseWrongValues) {
 
     LogCapture log;
     EXPECT_FALSE(Resources::LoadSettings<UiSettings>("Wrong"));
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Refused settings/Wrong.json at /: count: expected an integer, got \"three\""});
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"Refused settings/Wrong.json at /: count: expected an integer, got \"three\""});
     EXPECT_FALSE(Resources::LoadSettings<UiSettings>("Absent"));
 }
 

@@ -141,8 +141,8 @@ TEST_F(Routines, NestedRoutinesRunInlineAndResumeTheirCaller) {
     stepper->StartCoroutine(stepper->Outer());
     EXPECT_EQ(stepper->steps, (Lines{"outer@0", "inner@0"}));
     driver.Step(2);
-    EXPECT_EQ(stepper->steps, (Lines{"outer@0", "inner@0", "inner-end@1", "outer-end@1", "inner@1", "inner-end@2",
-                                     "outer-done@2"}));
+    EXPECT_EQ(stepper->steps,
+              (Lines{"outer@0", "inner@0", "inner-end@1", "outer-end@1", "inner@1", "inner-end@2", "outer-done@2"}));
 }
 
 TEST_F(Routines, EndOfFrameResumesAfterTheTweensOfTheSameFrame) {
@@ -190,7 +190,8 @@ TEST_F(Routines, StartingOnAnInactiveObjectLogsAndDoesNotRun) {
     RoutineHandle h = stepper->StartCoroutine(stepper->Frames(1));
     EXPECT_FALSE(h);
     EXPECT_TRUE(stepper->steps.empty());
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Coroutine couldn't be started because the game object 'owner' is inactive!"});
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"Coroutine couldn't be started because the game object 'owner' is inactive!"});
 }
 
 TEST_F(Routines, ALambdaWithCapturesStaysAliveInsideTheRoutine) {

@@ -102,8 +102,6 @@ TEST_F(Instantiating, CopiesOfALiveObjectRemapInsideAndKeepOutside) {
     EXPECT_NE(copied, e);
 }
 
-TEST_F(Instantiating, ANullTemplateGivesNothing) {
-    EXPECT_EQ(Instantiate(Template()), nullptr);
-}
+TEST_F(Instantiating, ANullTemplateGivesNothing) { EXPECT_EQ(Instantiate(Template()), nullptr); }
 
 }  // namespace

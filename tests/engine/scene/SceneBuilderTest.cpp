@@ -113,7 +113,8 @@ struct Refusal {
 class SceneRefusals : public SceneFiles, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(SceneRefusals, RefuseTheWholeFileWithOneLineNamingFileAndObject) {
-    files.Write("scenes/Good.json", R"({"objects": [{"name": "kept", "components": {"Recorder": {"label": "kept"}}}]})");
+    files.Write("scenes/Good.json",
+                R"({"objects": [{"name": "kept", "components": {"Recorder": {"label": "kept"}}}]})");
     files.Write("scenes/Bad.json", std::string(R"({"objects": )") + GetParam().objects + "}");
     ASSERT_TRUE(SceneManager::LoadSceneNow("Good"));
     Journal().clear();
@@ -129,9 +130,10 @@ TEST_P(SceneRefusals, RefuseTheWholeFileWithOneLineNamingFileAndObject) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneRefusals,
     ::testing::Values(
-        Refusal{"unknown component",
-                R"([{"name": "a", "children": [{"name": "b", "components": {"Recorder": {"label": "b"}, "Buton": {}}}]}])",
-                R"(Refused scenes/Bad.json at /a/b: component "Buton" is not known)"},
+        Refusal{
+            "unknown component",
+            R"([{"name": "a", "children": [{"name": "b", "components": {"Recorder": {"label": "b"}, "Buton": {}}}]}])",
+            R"(Refused scenes/Bad.json at /a/b: component "Buton" is not known)"},
         Refusal{"undeclared field", R"([{"name": "a", "components": {"Everything": {"cuont": 1}}}])",
                 R"(Refused scenes/Bad.json at /a: "cuont" is not a field of Everything)"},
         Refusal{"wrong type", R"([{"name": "a", "components": {"Everything": {"count": "seven"}}}])",
@@ -140,19 +142,24 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(Refused scenes/Bad.json at /a: Everything.count: expected an integer, got 1.5)"},
         Refusal{"unknown enum name", R"([{"name": "a", "components": {"Everything": {"mood": "Sad"}}}])",
                 R"(Refused scenes/Bad.json at /a: Everything.mood: expected one of Calm, Angry, got "Sad")"},
-        Refusal{"path to nowhere",
-                R"([{"name": "a", "components": {"Recorder": {"label": "a"}}}, {"name": "b", "components": {"Everything": {"buddy": "/a/ghost"}}}])",
-                R"(Refused scenes/Bad.json at /b: Everything.buddy: path "/a/ghost" leads nowhere)"},
+        Refusal{
+            "path to nowhere",
+            R"([{"name": "a", "components": {"Recorder": {"label": "a"}}}, {"name": "b", "components": {"Everything": {"buddy": "/a/ghost"}}}])",
+            R"(Refused scenes/Bad.json at /b: Everything.buddy: path "/a/ghost" leads nowhere)"},
         Refusal{"path to an object without the component",
                 R"([{"name": "a", "components": {"Everything": {"renderer": "."}}}])",
                 R"(Refused scenes/Bad.json at /a: Everything.renderer: "a" has no SpriteRenderer)"},
-        Refusal{"list item of the wrong type", R"([{"name": "a", "components": {"Everything": {"offers": [{"amount": true}]}}}])",
+        Refusal{"list item of the wrong type",
+                R"([{"name": "a", "components": {"Everything": {"offers": [{"amount": true}]}}}])",
                 R"(Refused scenes/Bad.json at /a: Everything.offers: expected an integer, got true)"},
-        Refusal{"unknown action", R"([{"name": "a", "components": {"Everything": {"poked": [{"target": ".", "call": "Everything.Jump"}]}}}])",
-                R"(Refused scenes/Bad.json at /a: Everything.poked: call "Everything.Jump": Everything has no action "Jump")"},
-        Refusal{"action argument that does not fit",
-                R"([{"name": "a", "components": {"Everything": {"poked": [{"target": ".", "call": "Everything.PokeBy", "arg": "x"}]}}}])",
-                R"(Refused scenes/Bad.json at /a: Everything.poked: call "Everything.PokeBy": argument "x" does not fit)"},
+        Refusal{
+            "unknown action",
+            R"([{"name": "a", "components": {"Everything": {"poked": [{"target": ".", "call": "Everything.Jump"}]}}}])",
+            R"(Refused scenes/Bad.json at /a: Everything.poked: call "Everything.Jump": Everything has no action "Jump")"},
+        Refusal{
+            "action argument that does not fit",
+            R"([{"name": "a", "components": {"Everything": {"poked": [{"target": ".", "call": "Everything.PokeBy", "arg": "x"}]}}}])",
+            R"(Refused scenes/Bad.json at /a: Everything.poked: call "Everything.PokeBy": argument "x" does not fit)"},
         Refusal{"unknown object key", R"([{"name": "a", "postion": [1, 2]}])",
                 R"(Refused scenes/Bad.json at /a: "postion" is not a key of an object)"},
         Refusal{"position on an interface object", R"([{"name": "a", "rect": {}, "position": [1, 2]}])",
@@ -170,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SceneFiles, AMissingResourceLeavesTheFieldEmptyWithAWarning) {
-    files.Write("scenes/Missing.json", R"({"objects": [{"name": "a", "components": {"Everything": {"icon": "nothing"}}}]})");
+    files.Write("scenes/Missing.json",
+                R"({"objects": [{"name": "a", "components": {"Everything": {"icon": "nothing"}}}]})");
     LogCapture log;
     ASSERT_TRUE(SceneManager::LoadSceneNow("Missing"));
     EXPECT_FALSE(FindByPath("/a")->GetComponent<Everything>()->icon);
@@ -179,12 +187,14 @@ TEST_F(SceneFiles, AMissingResourceLeavesTheFieldEmptyWithAWarning) {
 }
 
 TEST_F(SceneFiles, AFaultyTemplateIsRefusedWhenLoadedAndBuildsNothing) {
-    files.Write("templates/Broken.json",
-                R"({"name": "popupBroken", "components": {"Recorder": {"label": "t"}}, "children": [{"name": "x", "components": {"Image": {"sprite": 3}}}]})");
+    files.Write(
+        "templates/Broken.json",
+        R"({"name": "popupBroken", "components": {"Recorder": {"label": "t"}}, "children": [{"name": "x", "components": {"Image": {"sprite": 3}}}]})");
     LogCapture log;
     EXPECT_EQ(Resources::LoadTemplate("Broken"), nullptr);
     EXPECT_EQ(log.Errors(),
-              std::vector<std::string>{"Refused templates/Broken.json at /popupBroken/x: Image.sprite: expected a sprite name, got 3"});
+              std::vector<std::string>{
+                  "Refused templates/Broken.json at /popupBroken/x: Image.sprite: expected a sprite name, got 3"});
     EXPECT_TRUE(Journal().empty());
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
 }
@@ -194,7 +204,8 @@ TEST_F(SceneFiles, ATemplateThatContainsItselfIsRefused) {
     LogCapture log;
     EXPECT_EQ(Resources::LoadTemplate("Loop"), nullptr);
     EXPECT_EQ(log.Errors(),
-              std::vector<std::string>{R"(Refused templates/Loop.json at /Loop: Everything.prefab: template "Loop" contains itself)"});
+              std::vector<std::string>{
+                  R"(Refused templates/Loop.json at /Loop: Everything.prefab: template "Loop" contains itself)"});
 }
 
 TEST_F(SceneFiles, AnEmbeddedTemplateIsBuiltInPlaceWithItsOwnPathsAndTheEntrysOverrides) {
@@ -214,12 +225,12 @@ TEST_F(SceneFiles, AnEmbeddedTemplateIsBuiltInPlaceWithItsOwnPathsAndTheEntrysOv
     ASSERT_TRUE(left && right);
     auto* l = left->GetComponent<Everything>();
     auto* r = right->GetComponent<Everything>();
-    EXPECT_EQ(l->count, 2);               // the entry's field wins
-    EXPECT_EQ(l->title, "panel");         // the template's other fields stay
+    EXPECT_EQ(l->count, 2);        // the entry's field wins
+    EXPECT_EQ(l->title, "panel");  // the template's other fields stay
     EXPECT_EQ(r->count, 1);
     EXPECT_EQ(left->transform().localPosition(), Vector3(1, 0, 0));
     EXPECT_EQ(right->transform().localPosition(), Vector3(9, 9, 0));
-    EXPECT_EQ(l->buddy.get(), left->Find("label"));   // "/Panel/..." means this copy's root
+    EXPECT_EQ(l->buddy.get(), left->Find("label"));  // "/Panel/..." means this copy's root
     EXPECT_EQ(r->buddy.get(), right->Find("label"));
     EXPECT_NE(right->Find("extra"), nullptr);
     EXPECT_EQ(FindByPath("/watcher")->GetComponent<Everything>()->buddy.get(), left->Find("label"));
@@ -250,7 +261,7 @@ TEST_F(SceneFiles, AnEntryPointsTheTemplatesFieldsAtTheFilesOwnObjects) {
     GameObject* panel = FindByPath("/panel");
     auto* e = panel->GetComponent<Everything>();
     EXPECT_EQ(e->anchor.get(), &FindByPath("/label")->transform());  // the file's own object
-    EXPECT_EQ(e->buddy.get(), panel->Find("label"));                  // the template's paths stay inside
+    EXPECT_EQ(e->buddy.get(), panel->Find("label"));                 // the template's paths stay inside
     ASSERT_EQ(e->crowd.size(), 2u);
     EXPECT_EQ(e->crowd[0].get(), panel->Find("label"));
     EXPECT_EQ(e->crowd[1].get(), panel);
@@ -263,7 +274,8 @@ TEST_F(SceneFiles, AnEntryPointsTheTemplatesFieldsAtTheFilesOwnObjects) {
 TEST_F(SceneFiles, EmbeddingThatLoopsOrNamesNoTemplateIsRefused) {
     files.Write("templates/Outer.json", R"({"children": [{"template": "Inner"}]})");
     files.Write("templates/Inner.json", R"({"children": [{"template": "Outer"}]})");
-    files.Write("scenes/Missing.json", R"({"objects": [{"name": "a", "children": [{"template": "Nowhere", "name": "b"}]}]})");
+    files.Write("scenes/Missing.json",
+                R"({"objects": [{"name": "a", "children": [{"template": "Nowhere", "name": "b"}]}]})");
     LogCapture log;
     EXPECT_EQ(Resources::LoadTemplate("Outer"), nullptr);
     EXPECT_TRUE(log.HasPart("contains itself"));

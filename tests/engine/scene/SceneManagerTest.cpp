@@ -57,7 +57,9 @@ struct RootCounter : Component {
 };
 ENGINE_REGISTER_COMPONENT_AS(RootCounter, "SceneCounter")
 
-TEST_F(Scenes, EveryObjectOfAFileExistsBeforeTheFirstAwake) {    files.Write("scenes/Counted.json", R"({"objects": [{"name": "x", "components": {"SceneCounter": {}}}, {"name": "y"}, {"name": "z"}]})");
+TEST_F(Scenes, EveryObjectOfAFileExistsBeforeTheFirstAwake) {
+    files.Write("scenes/Counted.json",
+                R"({"objects": [{"name": "x", "components": {"SceneCounter": {}}}, {"name": "y"}, {"name": "z"}]})");
     Resources::ClearCache();
     ASSERT_TRUE(SceneManager::LoadSceneNow("Counted"));
     EXPECT_EQ(RootCounter::rootsSeen, 3);

@@ -25,8 +25,8 @@ TEST(FontMeasurer, MeasuresLikeTheLayoutAndScalesWithTheSize) {
 
     // The renderer's layout of the same line at the same size is as wide.
     FontLibrary fonts;
-    const TextBlock block = TextLayout::Lay(fonts, nullptr, {TextRun{text, Color::White(), false, 100}}, 1, 0,
-                                            HorizontalAlign::Left);
+    const TextBlock block =
+        TextLayout::Lay(fonts, nullptr, {TextRun{text, Color::White(), false, 100}}, 1, 0, HorizontalAlign::Left);
     EXPECT_NEAR(static_cast<float>(block.width), at100.x, 2);
     EXPECT_NEAR(static_cast<float>(block.height), at100.y, 2);
 }
@@ -34,7 +34,8 @@ TEST(FontMeasurer, MeasuresLikeTheLayoutAndScalesWithTheSize) {
 TEST(TextLayout, WrapsAtTheWidthBreaksLongWordsAndKeepsNewLines) {
     FontLibrary fonts;
     auto lay = [&](const std::string& text, int wrap) {
-        return TextLayout::Lay(fonts, nullptr, {TextRun{text, Color::White(), false, 40}}, 1, wrap, HorizontalAlign::Left);
+        return TextLayout::Lay(fonts, nullptr, {TextRun{text, Color::White(), false, 40}}, 1, wrap,
+                               HorizontalAlign::Left);
     };
     auto lines = [](const TextBlock& b) {
         int count = 0, lastY = -1;

@@ -60,23 +60,51 @@ struct PlacementCase {
 
 TEST_F(FrameRendererTest, SpritesLandWhereTheirTransformAndFlipPutThem) {
     const std::vector<PlacementCase> cases = {
-        {"a unit square at the origin", [] { Square("s", {0, 0}); }, {{0, 0}, {0.4f, 0.4f}}, {{0.6f, 0}, {0, -0.6f}}},
+        {"a unit square at the origin",
+         [] {
+             Square("s", {0, 0});
+         },
+         {{0, 0}, {0.4f, 0.4f}},
+         {{0.6f, 0}, {0, -0.6f}}},
         {"moved and stretched",
-         [] { Square("s", {1, 2})->transform().SetLocalScale({2, 1, 1}); }, {{1.9f, 2}, {0.1f, 2}}, {{1, 2.6f}, {2.2f, 2}}},
+         [] {
+             Square("s", {1, 2})->transform().SetLocalScale({2, 1, 1});
+         },
+         {{1.9f, 2}, {0.1f, 2}},
+         {{1, 2.6f}, {2.2f, 2}}},
         {"turned 45 degrees",
-         [] { Square("s", {0, 0})->transform().SetLocalRotation(45); }, {{0, 0.55f}, {0.55f, 0}}, {{0.45f, 0.45f}, {-0.45f, -0.45f}}},
+         [] {
+             Square("s", {0, 0})->transform().SetLocalRotation(45);
+         },
+         {{0, 0.55f}, {0.55f, 0}},
+         {{0.45f, 0.45f}, {-0.45f, -0.45f}}},
         {"flipped about a pivot at its left edge",
-         [] { Square("s", {0, 0}, RED, {100, 100}, {0, 0.5f})->flipX = true; }, {{-0.5f, 0}}, {{0.5f, 0}}},
-        {"mirrored by a negative scale", [] { Square("s", {0, 0}, RED, {100, 100}, {0, 0.5f})->transform().SetLocalScale({-1, 1, 1}); },
-         {{-0.5f, 0}}, {{0.5f, 0}}},
-        {"flipped upside down about a pivot at its bottom", [] { Square("s", {0, 0}, RED, {100, 100}, {0.5f, 0})->flipY = true; },
-         {{0, -0.5f}}, {{0, 0.5f}}},
-        {"seen through a camera that moved", [] {
+         [] {
+             Square("s", {0, 0}, RED, {100, 100}, {0, 0.5f})->flipX = true;
+         },
+         {{-0.5f, 0}},
+         {{0.5f, 0}}},
+        {"mirrored by a negative scale",
+         [] {
+             Square("s", {0, 0}, RED, {100, 100}, {0, 0.5f})->transform().SetLocalScale({-1, 1, 1});
+         },
+         {{-0.5f, 0}},
+         {{0.5f, 0}}},
+        {"flipped upside down about a pivot at its bottom",
+         [] {
+             Square("s", {0, 0}, RED, {100, 100}, {0.5f, 0})->flipY = true;
+         },
+         {{0, -0.5f}},
+         {{0, 0.5f}}},
+        {"seen through a camera that moved",
+         [] {
              Square("s", {0, 0});
              GameObject* cam = GameObject::Create("camera");
              cam->transform().SetPosition({1, 0, -10});
              cam->AddComponent<Camera>()->orthographicSize = 5.3333335f;
-         }, {{0, 0}}, {{0.7f, 0}}},
+         },
+         {{0, 0}},
+         {{0.7f, 0}}},
     };
     for (const PlacementCase& c : cases) {
         HeadlessDriver fresh;
@@ -161,12 +189,15 @@ TEST_F(FrameRendererTest, FilledImagesShowOnlyTheirFillAmount) {
         Render();
         const SDL_Rect box = RectOnTarget(target_, *bar);
         auto at = [&](Vector2 f) {
-            return target_.PixelAt(box.x + static_cast<int>(f.x * box.w), box.y + box.h - 1 - static_cast<int>(f.y * box.h));
+            return target_.PixelAt(box.x + static_cast<int>(f.x * box.w),
+                                   box.y + box.h - 1 - static_cast<int>(f.y * box.h));
         };
         for (Vector2 f : c.filled)
-            EXPECT_LT(Difference(at(f), Color::White()), 0.05f) << static_cast<int>(c.method) << " " << c.amount << " at " << f.x << "," << f.y;
+            EXPECT_LT(Difference(at(f), Color::White()), 0.05f)
+                << static_cast<int>(c.method) << " " << c.amount << " at " << f.x << "," << f.y;
         for (Vector2 f : c.empty)
-            EXPECT_LT(Difference(at(f), BLACK), 0.05f) << static_cast<int>(c.method) << " " << c.amount << " at " << f.x << "," << f.y;
+            EXPECT_LT(Difference(at(f), BLACK), 0.05f)
+                << static_cast<int>(c.method) << " " << c.amount << " at " << f.x << "," << f.y;
     }
 }
 
@@ -223,7 +254,8 @@ TEST_F(FrameRendererTest, LabelsAlignTheirTextAndColouredRunsKeepTheirColour) {
     EXPECT_LT(rightMargin, 10);
     EXPECT_GT(rightRest, 300);
     auto reds = [&](GameObject* o) {
-        return CountPixels(big, RectOnTarget(big, *o), [](const Color& c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.2f; });
+        return CountPixels(big, RectOnTarget(big, *o),
+                           [](const Color& c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.2f; });
     };
     EXPECT_GT(reds(left), 100) << "the coloured run";
     EXPECT_EQ(reds(faded), 0) << "a coloured run fades with its group";

@@ -85,9 +85,16 @@ TEST(SdlEvents, KeysBecomeTheEngineKeysAndClosingQuits) {
     const struct {
         SDL_Keycode sdl;
         Key key;
-    } keys[] = {{SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_SPACE, Key::Space}, {SDLK_a, Key::A},
-                {SDLK_z, Key::Z},           {SDLK_7, Key::Alpha7},      {SDLK_F11, Key::F11},     {SDLK_RETURN, Key::Return},
-                {SDLK_LEFT, Key::LeftArrow}, {SDLK_DOWN, Key::DownArrow}};
+    } keys[] = {{SDLK_ESCAPE, Key::Escape},
+                {SDLK_AC_BACK, Key::Escape},
+                {SDLK_SPACE, Key::Space},
+                {SDLK_a, Key::A},
+                {SDLK_z, Key::Z},
+                {SDLK_7, Key::Alpha7},
+                {SDLK_F11, Key::F11},
+                {SDLK_RETURN, Key::Return},
+                {SDLK_LEFT, Key::LeftArrow},
+                {SDLK_DOWN, Key::DownArrow}};
     for (const auto& k : keys) {
         const auto down = SdlEvents::Translate(KeyEvent(SDL_KEYDOWN, k.sdl), box);
         ASSERT_TRUE(down) << SDL_GetKeyName(k.sdl);

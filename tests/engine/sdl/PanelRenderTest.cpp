@@ -80,7 +80,8 @@ TEST_F(PanelRender, VietnameseMessageTitleAndButtonLabelAreInkedInsideTheirRecta
     // Ink stays in the label's rectangle: nothing dark in the bands beside it on the panel.
     const SDL_Rect panel = Rect("/Canvas/popup/panel");
     EXPECT_EQ(InkIn({panel.x + 30, message.y, message.x - panel.x - 30, message.h}, paper), 0);
-    EXPECT_EQ(InkIn({message.x + message.w, message.y, panel.x + panel.w - 30 - message.x - message.w, message.h}, paper), 0);
+    EXPECT_EQ(
+        InkIn({message.x + message.w, message.y, panel.x + panel.w - 30 - message.x - message.w, message.h}, paper), 0);
 
     // The title is white on its red ribbon; the button's label is dark on the button.
     const SDL_Rect title = Rect("/Canvas/popup/panel/title");

@@ -25,9 +25,8 @@ TEST(RasterSizeRule, ReusesWithinATenthOrTwoPixels) {
         int cached, wanted;
         bool reuses;
     } cases[] = {
-        {100, 100, true}, {100, 109, true},  {100, 92, true},  {100, 112, false}, {100, 89, false},
-        {20, 22, true},   {20, 18, true},    {20, 23, false},  {1000, 910, true}, {1000, 905, false},
-        {0, 2, true},     {0, 3, false},
+        {100, 100, true}, {100, 109, true}, {100, 92, true},   {100, 112, false},  {100, 89, false}, {20, 22, true},
+        {20, 18, true},   {20, 23, false},  {1000, 910, true}, {1000, 905, false}, {0, 2, true},     {0, 3, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RasterSizeRule::Reuses(c.cached, c.wanted), c.reuses) << c.cached << " for " << c.wanted;
@@ -86,7 +85,8 @@ TEST_F(SpriteTexturesTest, AnSvgIsRasterisedAgainOnlyWhenItsShownSizeMovesOnMuch
 }
 
 TEST_F(SpriteTexturesTest, APngLoadsOnceAtItsOwnSizeAndAMissingPictureIsReportedOnce) {
-    const auto png = std::filesystem::temp_directory_path() / ("vellmora-sprite-" + std::to_string(std::random_device{}()) + ".png");
+    const auto png =
+        std::filesystem::temp_directory_path() / ("vellmora-sprite-" + std::to_string(std::random_device{}()) + ".png");
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_EQ(IMG_SavePNG(pixels, png.c_str()), 0);
     SDL_FreeSurface(pixels);
@@ -108,7 +108,8 @@ TEST_F(SpriteTexturesTest, APngLoadsOnceAtItsOwnSizeAndAMissingPictureIsReported
 // A small file whose header claims 20000 x 20000 pixels (1.6 GB decoded) is refused unread,
 // whatever size its asset was given; one a side within the limit still loads.
 TEST_F(SpriteTexturesTest, APictureClaimingMoreThan4096PixelsASideIsRefusedBeforeDecoding) {
-    const auto folder = std::filesystem::temp_directory_path() / ("vellmora-bomb-" + std::to_string(std::random_device{}()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vellmora-bomb-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     const auto bomb = folder / "bomb.png";
     {
@@ -132,8 +133,10 @@ TEST_F(SpriteTexturesTest, APictureClaimingMoreThan4096PixelsASideIsRefusedBefor
     EXPECT_FALSE(textures_->Get(lying, {8, 8}).texture);
     EXPECT_FALSE(textures_->Get(lying, {8, 8}).texture);
     EXPECT_EQ(textures_->rasterisations(), 0) << "never decoded";
-    EXPECT_EQ(log.Errors(),
-              std::vector<std::string>{"Refused the sprite bomb from bomb.png: its header claims 20000 x 20000 pixels, more than 4096 a side"});
+    EXPECT_EQ(
+        log.Errors(),
+        std::vector<std::string>{
+            "Refused the sprite bomb from bomb.png: its header claims 20000 x 20000 pixels, more than 4096 a side"});
     const SpriteAsset wide{"wide", folder / "wide.png", {4096, 1}};
     EXPECT_TRUE(textures_->Get(wide, {4096, 1}).texture);
     std::filesystem::remove_all(folder);

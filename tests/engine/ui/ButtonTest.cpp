@@ -87,13 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Blocker{"hidden", [](GameObject*, GameObject* b) { b->SetActive(false); }},
         Blocker{"hidden_parent", [](GameObject* c, GameObject*) { c->SetActive(false); }},
-        Blocker{"not_interactable", [](GameObject*, GameObject* b) { b->GetComponent<Button>()->interactable = false; }},
+        Blocker{"not_interactable",
+                [](GameObject*, GameObject* b) { b->GetComponent<Button>()->interactable = false; }},
         Blocker{"button_disabled", [](GameObject*, GameObject* b) { b->GetComponent<Button>()->SetEnabled(false); }},
-        Blocker{"group_not_interactable", [](GameObject* c, GameObject*) { c->AddComponent<CanvasGroup>()->interactable = false; }},
-        Blocker{"group_blocks_no_raycasts", [](GameObject* c, GameObject*) { c->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
-        Blocker{"raycaster_off", [](GameObject* c, GameObject*) { c->GetComponent<GraphicRaycaster>()->SetEnabled(false); }},
-        Blocker{"covered_by_a_later_sibling", [](GameObject* c, GameObject*) { Buttons::MakeCover(c, {2000, 2000}, true); }},
-        Blocker{"covered_by_a_later_canvas", [](GameObject*, GameObject*) { Buttons::MakeCover(Buttons::MakeCanvas("Popup"), {2000, 2000}, true); }}),
+        Blocker{"group_not_interactable",
+                [](GameObject* c, GameObject*) { c->AddComponent<CanvasGroup>()->interactable = false; }},
+        Blocker{"group_blocks_no_raycasts",
+                [](GameObject* c, GameObject*) { c->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
+        Blocker{"raycaster_off",
+                [](GameObject* c, GameObject*) { c->GetComponent<GraphicRaycaster>()->SetEnabled(false); }},
+        Blocker{"covered_by_a_later_sibling",
+                [](GameObject* c, GameObject*) {
+                    Buttons::MakeCover(c, {2000, 2000}, true);
+                }},
+        Blocker{"covered_by_a_later_canvas",
+                [](GameObject*, GameObject*) {
+                    Buttons::MakeCover(Buttons::MakeCanvas("Popup"), {2000, 2000}, true);
+                }}),
     [](const ::testing::TestParamInfo<Blocker>& info) { return std::string(info.param.what); });
 
 TEST_F(Buttons, ACoverThatTakesNoTouchesLetsTheClickThrough) {

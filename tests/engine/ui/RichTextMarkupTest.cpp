@@ -11,7 +11,8 @@ const Color RED = Color::FromBytes(255, 0, 0);
 const Color GREEN = Color::FromBytes(0, 255, 0);
 
 TEST(RichTextMarkup, TagsChangeTheLookOfTheirRuns) {
-    const auto runs = RichTextMarkup::Parse("Day <b>3</b>: <color=#ff0000>-30 <size=48>gold</size></color>!", WHITE, false, 36);
+    const auto runs =
+        RichTextMarkup::Parse("Day <b>3</b>: <color=#ff0000>-30 <size=48>gold</size></color>!", WHITE, false, 36);
     const std::vector<TextRun> expected = {
         {"Day ", WHITE, false, 36}, {"3", WHITE, true, 36},   {": ", WHITE, false, 36},
         {"-30 ", RED, false, 36},   {"gold", RED, false, 48}, {"!", WHITE, false, 36},
@@ -31,19 +32,16 @@ struct StripCase {
 
 class MarkupStrip : public ::testing::TestWithParam<StripCase> {};
 
-TEST_P(MarkupStrip, ShowsOnlyWhatIsNotMarkup) {
-    EXPECT_EQ(RichTextMarkup::Strip(GetParam().raw), GetParam().visible);
-}
+TEST_P(MarkupStrip, ShowsOnlyWhatIsNotMarkup) { EXPECT_EQ(RichTextMarkup::Strip(GetParam().raw), GetParam().visible); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MarkupStrip,
-                         ::testing::Values(StripCase{"<b>Vua</b> nói", "Vua nói"},
-                                           StripCase{"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
-                                           StripCase{"<i>not ours</i>", "<i>not ours</i>"},
-                                           StripCase{"<color=red>named</color>", "<color=red>named"},
-                                           StripCase{"<size=abc>x", "<size=abc>x"},
-                                           StripCase{"stray </b>close", "stray close"},
-                                           StripCase{"<color=#3d7f46aa>+10", "+10"},
-                                           StripCase{"unclosed <b", "unclosed <b"}, StripCase{"", ""}),
-                         [](const ::testing::TestParamInfo<StripCase>& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkupStrip,
+    ::testing::Values(StripCase{"<b>Vua</b> nói", "Vua nói"}, StripCase{"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
+                      StripCase{"<i>not ours</i>", "<i>not ours</i>"},
+                      StripCase{"<color=red>named</color>", "<color=red>named"},
+                      StripCase{"<size=abc>x", "<size=abc>x"}, StripCase{"stray </b>close", "stray close"},
+                      StripCase{"<color=#3d7f46aa>+10", "+10"}, StripCase{"unclosed <b", "unclosed <b"},
+                      StripCase{"", ""}),
+    [](const ::testing::TestParamInfo<StripCase>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -28,8 +28,12 @@ struct ShopScene {
     static std::string Row(int item, const char* part = "") {
         return "content/item" + std::to_string(item) + (*part ? "/" : "") + part;
     }
-    bool Shown(int item, const char* part) { return scene.driver().IsActive(PopupScene::PathIn(POPUP, Row(item, part))); }
-    bool Click(int item, const char* button) { return scene.driver().Click(PopupScene::PathIn(POPUP, Row(item, button))); }
+    bool Shown(int item, const char* part) {
+        return scene.driver().IsActive(PopupScene::PathIn(POPUP, Row(item, part)));
+    }
+    bool Click(int item, const char* button) {
+        return scene.driver().Click(PopupScene::PathIn(POPUP, Row(item, button)));
+    }
     std::string Balance() { return *scene.driver().LabelText(PopupScene::PathIn(POPUP, "txtDiamond")); }
     static PopupShop* Shop() { return UIManager::GetPopup<PopupShop>(POPUP); }
 
@@ -53,7 +57,8 @@ TEST(PopupShop, SlidesUpWithEveryItemsNamePictureAndPrice) {
                   s.scene.events->GetLocalizeText(nameKey));
         EXPECT_EQ(s.scene.driver().LabelText(PopupScene::PathIn(POPUP, ShopScene::Row(i, "btnBuy/txtPrice"))),
                   std::to_string(price));
-        const auto* picture = s.scene.driver().Find(PopupScene::PathIn(POPUP, ShopScene::Row(i)))->GetComponent<engine::Image>();
+        const auto* picture =
+            s.scene.driver().Find(PopupScene::PathIn(POPUP, ShopScene::Row(i)))->GetComponent<engine::Image>();
         ASSERT_TRUE(picture->sprite);
         EXPECT_EQ(picture->sprite->name, shop.rewardAdDatas[static_cast<std::size_t>(i - 1)].imagePrefabPath);
         EXPECT_TRUE(s.Shown(i, "btnBuy"));

@@ -40,9 +40,10 @@ TEST(Autoplay, TheSameSeedPlaysTheSameDaysLineForLine) {
     EXPECT_EQ(exitCode, Autoplay::EXIT_DONE);
     const std::vector<std::string> lines = Lines(first);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front().find(R"({"kind":"question","day":1,"slot":"day","event":"StartGame")"), 0u) << lines.front();
-    const auto summaries = std::count_if(lines.begin(), lines.end(),
-                                         [](const std::string& l) { return l.find("daySummary") != std::string::npos; });
+    EXPECT_EQ(lines.front().find(R"({"kind":"question","day":1,"slot":"day","event":"StartGame")"), 0u)
+        << lines.front();
+    const auto summaries = std::count_if(
+        lines.begin(), lines.end(), [](const std::string& l) { return l.find("daySummary") != std::string::npos; });
     const bool ended = lines.back().find("gameOver") != std::string::npos;
     EXPECT_TRUE(summaries == 2 || ended) << first;
     EXPECT_EQ(Play(GameScreen::Tables::Shipped, AutoplayPolicy::Kind::Random, 2).second, first);

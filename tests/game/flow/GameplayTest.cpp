@@ -137,9 +137,8 @@ TEST(GameplayFlow, AStatAtZeroEndsTheGameOnlyAtTheDaysEndAndNothingStartsBehindI
     EXPECT_FALSE(screen.PopupShown("popupGameOver"));
     screen.Close("popupDayFinish");
     ASSERT_TRUE(screen.driver().RunUntil([&] { return screen.PopupShown("popupGameOver"); }));
-    ASSERT_TRUE(screen.driver().RunUntil([&] {
-        return screen.driver().LabelText("/CanvasPopup/popupGameOver/txtContent") == "Kho bạc trống rỗng.";
-    }));
+    ASSERT_TRUE(screen.driver().RunUntil(
+        [&] { return screen.driver().LabelText("/CanvasPopup/popupGameOver/txtContent") == "Kho bạc trống rỗng."; }));
     // Nothing starts behind the ending: no new day, no offer, no question until Play again.
     const std::int32_t day = screen.kingdom().dayCount;
     const bool somethingStarted = screen.driver().RunUntil(
@@ -195,9 +194,9 @@ TEST(GameplayFlow, TheFifthTaxRaiseAndEveryLaterOneHalveThePeopleAndANoRaisesNot
         std::int32_t people, expectedPeople, expectedHappiness, expectedRaises;
     };
     // The raise itself costs 15 happiness; the penalty zeroes happiness before that.
-    for (const Case& c : {Case{3, true, 301, 301, 85, 4}, Case{4, true, 301, 150, -15, 5},
-                          Case{5, true, 150, 75, -15, 6}, Case{4, false, 301, 301, 100, 4},
-                          Case{7, false, 301, 301, 100, 7}}) {
+    for (const Case& c :
+         {Case{3, true, 301, 301, 85, 4}, Case{4, true, 301, 150, -15, 5}, Case{5, true, 150, 75, -15, 6},
+          Case{4, false, 301, 301, 100, 4}, Case{7, false, 301, 301, 100, 7}}) {
         SCOPED_TRACE(testing::Message() << c.raisesBefore << (c.yes ? " yes" : " no"));
         GameScreen screen;
         screen.Open();
@@ -251,7 +250,8 @@ TEST(GameplayFlow, ABadEndingPageEndsPlay) {
     screen.Force("ForceBad");
     screen.Answer(true);
     const std::string content = "/CanvasPopup/popupGameOver/txtContent";
-    ASSERT_TRUE(screen.driver().RunUntil([&] { return screen.driver().LabelText(content) == "Và vương quốc sụp đổ."; }));
+    ASSERT_TRUE(
+        screen.driver().RunUntil([&] { return screen.driver().LabelText(content) == "Và vương quốc sụp đổ."; }));
     EXPECT_EQ(screen.driver().LabelText("/CanvasPopup/popupGameOver/txtGameOverTitle"), "BAD ENDING");
     EXPECT_FALSE(screen.WaitForAnswers(30));
     EXPECT_EQ(screen.gameplay().currentEvent()->eventId, "TrangBuon");
@@ -337,7 +337,7 @@ TEST(GameplayFlow, ALoneYesStandsInTheMiddleOfTheBoxAndGoesBackBesideNo) {
         return screen.driver().Find("/Canvas/dialogManager/btnYes")->rectTransform()->anchoredPosition().x;
     };
     EXPECT_FLOAT_EQ(yesX(), -240);  // where the scene places it beside No
-    screen.AnswerAndWait(true);  // then the prophet announces the pending challenge, Yes alone
+    screen.AnswerAndWait(true);     // then the prophet announces the pending challenge, Yes alone
     ASSERT_EQ(screen.gameplay().currentEvent()->eventId, "SpecialEvent");
     EXPECT_FALSE(screen.driver().IsActive("/Canvas/dialogManager/btnNo"));
     EXPECT_FLOAT_EQ(yesX(), 0);

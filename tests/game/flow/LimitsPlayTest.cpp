@@ -37,7 +37,8 @@ TEST(SaturatingAdd, AKingdomAtTheLimitsPlaysOn) {
     KingdomTables& tables = EventManager::Tables();
     KingdomTables::EventList events = tables.AllEvents();
     for (KingdomEvent& e : events)
-        for (Selection* s : {&e.selectionYes, &e.selectionNo}) s->changePeople = s->changeGold = s->changeHappiness = INT32_MAX;
+        for (Selection* s : {&e.selectionYes, &e.selectionNo})
+            s->changePeople = s->changeGold = s->changeHappiness = INT32_MAX;
     tables.allEvents = std::make_shared<const KingdomTables::EventList>(std::move(events));
     if (GameSystem::userdata.specialEvent) {
         GameSystem::userdata.specialEvent->changeStatNumber = INT32_MIN;

@@ -49,8 +49,7 @@ Played Play(const std::string& save, int days, bool keepSaves, std::uint64_t see
     for (;;) {
         std::ostringstream out;
         Autoplay bot(screen.driver(),
-                     {.policy = AutoplayPolicy::Kind::Random, .days = days, .newGame = newGame, .thinkTime = 0.2},
-                     out);
+                     {.policy = AutoplayPolicy::Kind::Random, .days = days, .newGame = newGame, .thinkTime = 0.2}, out);
         while (bot.Step()) {
             if (!keepSaves) continue;
             std::string bytes = ReadFile(FileUtilities::SavePath());

@@ -12,8 +12,12 @@ namespace {
 
 TEST(NumberText, PlainAndSignedNumbers) {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {10, "10", "+10"}, {-30, "-30", "-30"}, {0, "0", "0"}, {1, "1", "+1"},
-        {INT_MAX, "2147483647", "+2147483647"}, {INT_MIN, "-2147483648", "-2147483648"},
+        {10, "10", "+10"},
+        {-30, "-30", "-30"},
+        {0, "0", "0"},
+        {1, "1", "+1"},
+        {INT_MAX, "2147483647", "+2147483647"},
+        {INT_MIN, "-2147483648", "-2147483648"},
     };
     for (const auto& [value, plain, signedText] : cases) {
         EXPECT_EQ(NumberText::Plain(value), plain);
@@ -67,12 +71,9 @@ TEST(NumberText, ShortenNumerBandsAndTheirEdges) {
 TEST(NumberText, ShortenNumerRoundsTheWrittenDecimalHalfAwayFromZero) {
     // Exact halves in binary, and decimals that the float only approaches from below.
     const std::pair<float, const char*> cases[] = {
-        {1125, "1.13K"},  // 1.125 exactly
-        {2500, "2.50K"},
-        {1005, "1.01K"},  // 1.005f lies just under 1.005
-        {1004, "1.00K"},
-        {9995, "10.00K"},
-        {99995, "100.00K"},
+        {1125, "1.13K"},                   // 1.125 exactly
+        {2500, "2.50K"}, {1005, "1.01K"},  // 1.005f lies just under 1.005
+        {1004, "1.00K"}, {9995, "10.00K"}, {99995, "100.00K"},
     };
     for (const auto& [money, text] : cases) EXPECT_EQ(NumberText::ShortenNumer(money), text) << money;
     EXPECT_EQ(NumberText::ShortenNumer(2500, 0), "3K");

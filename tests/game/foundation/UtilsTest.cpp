@@ -43,7 +43,9 @@ TEST_F(UtilsTest, ValueCleansTheKeyAndLogsMissingOnes) {
         {"A", true, nullptr},
         {" A\r", true, nullptr},
         {"\tA\n", true, nullptr},
-        {"\xC2\xA0" "A\xE3\x80\x80", true, nullptr},  // no-break and ideographic spaces
+        {"\xC2\xA0"
+         "A\xE3\x80\x80",
+         true, nullptr},  // no-break and ideographic spaces
         {"A\r\n", true, nullptr},
         {"B", false, nullptr},
         {"_", false, nullptr},
@@ -79,9 +81,9 @@ TEST_F(UtilsTest, ValueMultipleIsAnOrThatReadsEveryPiece) {
 
     // A true piece does not stop the reading: each missing id is named.
     EXPECT_TRUE(Utils::ValueMultiple(&map, "X,A,Y,", ','));
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Missing key in dictionary, key: X",
-                                                      "Missing key in dictionary, key: Y",
-                                                      "Missing key in dictionary, key: "}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"Missing key in dictionary, key: X", "Missing key in dictionary, key: Y",
+                                        "Missing key in dictionary, key: "}));
 }
 
 TEST_F(UtilsTest, RandomElementDrawsOneIndexAndNothingForAnEmptyList) {

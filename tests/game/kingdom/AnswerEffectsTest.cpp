@@ -28,10 +28,11 @@ protected:
     AnswerEffects::Needs Needs() {
         return {.kingdom = [this] { return &kingdom; },
                 .save = [this] { ++saves; },
-                .showMessageAndWait = [this](std::string message) {
-                    messages.push_back(std::move(message));
-                    return WaitForClose(&closed);
-                }};
+                .showMessageAndWait =
+                    [this](std::string message) {
+                        messages.push_back(std::move(message));
+                        return WaitForClose(&closed);
+                    }};
     }
     engine::RoutineHandle Run(const std::string& eventId) {
         return host.StartCoroutine(AnswerEffects::PostEffectYes(eventId, Needs()));

@@ -12,8 +12,8 @@ TEST(DayEndRules, EachBuildingYieldsItsOwnChangeOnOneDrawInItsChanceInItsOrder) 
         std::string_view textKey;
     };
     const Row expected[] = {
-        {"QuanRuou", 3, 0, 10, 0, "HouseCode1"},     {"NhaHatKich", 3, 10, 0, 0, "HouseCode2"},
-        {"NhaTho", 5, 0, 10, 0, "HouseCode3"},       {"CangBien", 3, 0, 0, 100, "HouseCode4"},
+        {"QuanRuou", 3, 0, 10, 0, "HouseCode1"},         {"NhaHatKich", 3, 10, 0, 0, "HouseCode2"},
+        {"NhaTho", 5, 0, 10, 0, "HouseCode3"},           {"CangBien", 3, 0, 0, 100, "HouseCode4"},
         {"HocVienPhuThuy", 5, 0, 20, 120, "HouseCode5"}, {"TraiLinh", 3, 0, 0, -30, "HouseCode6"},
     };
     ASSERT_EQ(DayEndRules::BUILDING_YIELDS.size(), std::size(expected));
@@ -34,8 +34,8 @@ TEST(DayEndRules, ThePeopleFollowTheirHappinessTruncatedTowardZero) {
     struct Case {
         std::int32_t happiness, change;
     };
-    for (const Case& c : {Case{100, 0}, Case{130, 30}, Case{99, 0}, Case{97, -1}, Case{40, -30}, Case{0, -50},
-                          Case{-20, -60}})
+    for (const Case& c :
+         {Case{100, 0}, Case{130, 30}, Case{99, 0}, Case{97, -1}, Case{40, -30}, Case{0, -50}, Case{-20, -60}})
         EXPECT_EQ(DayEndRules::PopulationChange(c.happiness), c.change) << c.happiness;
 }
 
@@ -58,7 +58,13 @@ TEST(DayEndRules, AKeptChallengeKeepsItsDistanceAndIsNeverInThePast) {
     SpecialEvent challenge;
     struct Case {
         std::int32_t occurDay, day, left;
-    } cases[] = {{26, 25, 1}, {30, 25, 5}, {25, 25, 0}, {10, 25, 0}, {3, 0, 3}, {2147483647, -5, 2147483647}, {-2147483647 - 1, 2147483647, 0}};
+    } cases[] = {{26, 25, 1},
+                 {30, 25, 5},
+                 {25, 25, 0},
+                 {10, 25, 0},
+                 {3, 0, 3},
+                 {2147483647, -5, 2147483647},
+                 {-2147483647 - 1, 2147483647, 0}};
     for (const Case& c : cases) {
         challenge.occurDay = c.occurDay;
         EXPECT_EQ(DayEndRules::DaysLeft(challenge, c.day), c.left) << c.occurDay << " from " << c.day;

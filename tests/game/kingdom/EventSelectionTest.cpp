@@ -116,7 +116,8 @@ TEST_F(EventSelectionTest, RecentEventsAndThePreviousCharacterAreKeptAway) {
     SetEvents({Event("A", "Lan"), Event("B", "Lan"), Event("C", "Minh"), Event("D", "Minh"), Event("E", "Hoa")});
     selection.storyEventHappenedToday = true;
     selection.LoadAllEvents();
-    selection.currentEvent = std::shared_ptr<const KingdomEvent>(selection.kingdomEvents, &(*selection.kingdomEvents)[0]);
+    selection.currentEvent =
+        std::shared_ptr<const KingdomEvent>(selection.kingdomEvents, &(*selection.kingdomEvents)[0]);
     Kingdom().happenedQueue->push_back("D");
     for (int draw = 0; draw < 30; ++draw) {
         std::string chosen = selection.GetKingdomEvent()->eventId;
@@ -129,7 +130,8 @@ TEST_F(EventSelectionTest, WhenOnlyRecentEventsRemainTheHistoryIsForgottenAndThe
     SetEvents({Event("A", "Lan"), Event("B", "Minh")});
     selection.storyEventHappenedToday = true;
     selection.LoadAllEvents();
-    selection.currentEvent = std::shared_ptr<const KingdomEvent>(selection.kingdomEvents, &(*selection.kingdomEvents)[0]);
+    selection.currentEvent =
+        std::shared_ptr<const KingdomEvent>(selection.kingdomEvents, &(*selection.kingdomEvents)[0]);
     *Kingdom().happenedQueue = {"B", "X"};
 
     selection.PrepareCurrentEvent();

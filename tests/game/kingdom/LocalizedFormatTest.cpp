@@ -18,8 +18,8 @@ TEST(LocalizedFormat, CountsReadTheOneFormForOneInTheShippedTablesOfBothLanguage
         const char* expected;
     };
     const Case cases[] = {
-        {"en", "1", "1 day left"}, {"en", "2", "2 days left"}, {"en", "0", "0 days left"},
-        {"en", "11", "11 days left"}, {"vi", "1", "Còn 1 ngày"}, {"vi", "3", "Còn 3 ngày"},
+        {"en", "1", "1 day left"},    {"en", "2", "2 days left"}, {"en", "0", "0 days left"},
+        {"en", "11", "11 days left"}, {"vi", "1", "Còn 1 ngày"},  {"vi", "3", "Còn 3 ngày"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.count);

@@ -75,9 +75,8 @@ TEST_F(TableLoaderTest, EventLineFillsEveryColumnInOrder) {
 }
 
 TEST_F(TableLoaderTest, OneBadChangeZeroesThatAnswerOnly) {
-    std::vector<KingdomEvent> events =
-        Events({EventLine({{16, "5"}, {17, "x"}, {18, "3"}, {20, "-1"}, {21, " 2 "}, {22, "+3"}}),
-                EventLine({{18, ""}})});
+    std::vector<KingdomEvent> events = Events(
+        {EventLine({{16, "5"}, {17, "x"}, {18, "3"}, {20, "-1"}, {21, " 2 "}, {22, "+3"}}), EventLine({{18, ""}})});
     ASSERT_EQ(events.size(), 2u);
     const Selection& yes = events[0].selectionYes;
     EXPECT_EQ((std::vector<int>{yes.changePeople, yes.changeHappiness, yes.changeGold}), (std::vector<int>{0, 0, 0}));
@@ -107,8 +106,8 @@ TEST_F(TableLoaderTest, BadLineIsLoggedWithItsNumberFromZeroAndSkipped) {
     for (const Case& c : cases) {
         log.Clear();
         TableReport report;
-        std::vector<KingdomEvent> events = Events({EventLine({{2, "Before"}}), c.line, EventLine({{2, "After"}})},
-                                                  &report);
+        std::vector<KingdomEvent> events =
+            Events({EventLine({{2, "Before"}}), c.line, EventLine({{2, "After"}})}, &report);
         ASSERT_EQ(events.size(), 2u) << c.message;
         EXPECT_EQ(events[0].eventId, "Before");
         EXPECT_EQ(events[1].eventId, "After");
@@ -197,8 +196,8 @@ TEST_F(TableLoaderTest, ChallengeTableFillsLongLinesBlankForShortOnesAndSkipsThe
 }
 
 TEST_F(TableLoaderTest, VisitPlacesNeedThreeCellsOrStayAbsent) {
-    std::vector<VisitPlaceData> places =
-        TableLoader::LoadVisitPlaces(Table(1, {"Bien\tThe sea\tx", "Nui\tMountain", ""}), "Vellmora - Visit Places.tsv");
+    std::vector<VisitPlaceData> places = TableLoader::LoadVisitPlaces(
+        Table(1, {"Bien\tThe sea\tx", "Nui\tMountain", ""}), "Vellmora - Visit Places.tsv");
     ASSERT_EQ(places.size(), 3u);
     EXPECT_EQ(places[0].codeName, "Bien");
     EXPECT_EQ(places[0].name, "The sea");
@@ -209,10 +208,10 @@ TEST_F(TableLoaderTest, VisitPlacesNeedThreeCellsOrStayAbsent) {
 
 TEST_F(TableLoaderTest, TextTableKeepsTheFirstOfARepeatedKeyAndSkipsShortLines) {
     TableReport report;
-    LocalizeTextMap texts = TableLoader::LoadLocalizeTexts(
-        Table(1, {"NoGold\tunread\tThe treasury is empty\r", "UICode14\tx\tFirst", "UICode14\tx\tSecond", "Lonely",
-                  "UICode15\t\t"}),
-        "Vellmora - Localize Text_vi", &report);
+    LocalizeTextMap texts =
+        TableLoader::LoadLocalizeTexts(Table(1, {"NoGold\tunread\tThe treasury is empty\r", "UICode14\tx\tFirst",
+                                                 "UICode14\tx\tSecond", "Lonely", "UICode15\t\t"}),
+                                       "Vellmora - Localize Text_vi", &report);
     std::vector<std::pair<std::string, std::string>> entries(texts.begin(), texts.end());
     EXPECT_EQ(entries, (std::vector<std::pair<std::string, std::string>>{
                            {"NoGold", "The treasury is empty\r"}, {"UICode14", "First"}, {"UICode15", ""}}));

@@ -20,7 +20,8 @@ protected:
 
     std::vector<float> Xs() const {
         std::vector<float> xs;
-        for (const engine::GameObject* word : band->gameObject().children()) xs.push_back(word->transform().position().x);
+        for (const engine::GameObject* word : band->gameObject().children())
+            xs.push_back(word->transform().position().x);
         return xs;
     }
     std::vector<std::string> Names() const {
@@ -28,7 +29,9 @@ protected:
         for (const engine::GameObject* word : band->gameObject().children()) names.push_back(word->name());
         return names;
     }
-    std::size_t Pooled() const { return ObjectPool::Instance->allPools[std::string(GroupFlyingText::WORD_TEMPLATE)].size(); }
+    std::size_t Pooled() const {
+        return ObjectPool::Instance->allPools[std::string(GroupFlyingText::WORD_TEMPLATE)].size();
+    }
 
     PopupScene scene;
     GroupFlyingText* band = nullptr;

@@ -47,7 +47,12 @@ public:
     }
 
     void Catch(const std::string& word) {
-        ASSERT_TRUE(scene.driver().RunUntil([&] { auto [w, dx] = Nearest(); return w == word && dx < 0.5f; }, 15))
+        ASSERT_TRUE(scene.driver().RunUntil(
+            [&] {
+                auto [w, dx] = Nearest();
+                return w == word && dx < 0.5f;
+            },
+            15))
             << word;
         ASSERT_TRUE(scene.driver().Click(PopupScene::PathIn(POPUP, "btnTalk")));
     }
@@ -120,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SpeechCase{"FiveApplauded", {"applause", "applause", "applause", "applause", "applause"}, "MiniGame3", 5, "+5"},
         SpeechCase{"TwoSadTwoApplaudedOneUnknown", {"sad", "applause", "", "sad", "applause"}, "MiniGame2", 0, "0"},
-        SpeechCase{"OneSadFourPuzzled", {"confused", "sad", "confused", "confused", "confused"}, "MiniGame1", -1, "-1"}),
+        SpeechCase{
+            "OneSadFourPuzzled", {"confused", "sad", "confused", "confused", "confused"}, "MiniGame1", -1, "-1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PopupMiniGame, TheCaughtWordIsTheOneNearestTheTalkButtonAndTheEarlierOneOnATie) {
@@ -228,8 +234,8 @@ TEST(PopupMiniGame, ASwitchToEnglishRestartsTheSentenceWithTheEnglishWordsAndThe
     speech.scene.Show<PopupLanguageChoose>("popupLanguageChoose").ChooseLanguage("en");
     EXPECT_EQ(speech.popup->currentWordId, 0);
     EXPECT_EQ(speech.popup->txtThinking->text, "...");
-    EXPECT_EQ(speech.popup->groupFlyingText->datas,
-              (MiniGameWordList{"I", "Kings", "People", "Officials", "Soldiers", "Dragons", "Rats", "Cats", "Jesters"}));
+    EXPECT_EQ(speech.popup->groupFlyingText->datas, (MiniGameWordList{"I", "Kings", "People", "Officials", "Soldiers",
+                                                                      "Dragons", "Rats", "Cats", "Jesters"}));
 
     speech.Build("I lower taxes");
     speech.Verdict();

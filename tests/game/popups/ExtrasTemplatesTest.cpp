@@ -24,7 +24,8 @@ TEST(ExtrasTemplates, EachLoadsWithAllItsArtAndEveryPopupIsListedUnderItsName) {
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         const std::string name = file.path().stem().string();
         SCOPED_TRACE(name);
-        engine::GameObject* made = engine::Instantiate(engine::Resources::LoadTemplate(name), engine::FindByPath("/CanvasPopup"));
+        engine::GameObject* made =
+            engine::Instantiate(engine::Resources::LoadTemplate(name), engine::FindByPath("/CanvasPopup"));
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->name(), name);
         if (!made->GetComponent<Korvane::MiniPopup::Core::UIPopupBase>()) continue;

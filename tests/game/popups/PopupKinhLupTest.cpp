@@ -8,7 +8,8 @@ namespace {
 
 const std::string POPUP = "popupKinhLup";
 
-std::shared_ptr<KingdomEvent> Question(int yesPeople, int yesHappy, int yesGold, int noPeople, int noHappy, int noGold) {
+std::shared_ptr<KingdomEvent> Question(int yesPeople, int yesHappy, int yesGold, int noPeople, int noHappy,
+                                       int noGold) {
     auto event = std::make_shared<KingdomEvent>();
     auto set = [](Selection& s, int people, int happy, int gold) {
         s.changePeople = people;

@@ -31,7 +31,8 @@ TEST(PopupWeekend, NamesAButtonPerPlaceLeavesTheRestAndAnyPlaceClosesIt) {
     made.HidePopup();
     scene.driver().StepSeconds(1.1);
     // One button more than there are places.
-    engine::GameObject* extra = engine::Instantiate(*made.content->gameObject().GetChild(0), &made.content->gameObject());
+    engine::GameObject* extra =
+        engine::Instantiate(*made.content->gameObject().GetChild(0), &made.content->gameObject());
     extra->GetComponentInChildren<engine::RichText>(true)->text = "as laid out";
     const int last = made.content->gameObject().childCount() - 1;
     ASSERT_GT(last, static_cast<int>(places.size()) - 1);

@@ -27,7 +27,9 @@ protected:
     T* Show(std::string_view name) {
         return dynamic_cast<T*>(UIManager::ShowPopup(name));
     }
-    float Height(std::string_view name) { return screen.driver().Find(std::string("/CanvasPopup/") + std::string(name))->transform().position().y; }
+    float Height(std::string_view name) {
+        return screen.driver().Find(std::string("/CanvasPopup/") + std::string(name))->transform().position().y;
+    }
 
     GameScreen screen;
 };
@@ -47,7 +49,7 @@ TEST_F(PopupsTest, AMessageShownTwiceReusesItsPopupAndItsCloseReleasesTheTurnAtO
     Gameplay::awaitedPopup = "popupStatus";  // as the turn that opened it
     ASSERT_TRUE(screen.driver().Click("/CanvasPopup/popupStatus/btnClose"));
     EXPECT_TRUE(Gameplay::nextButtonClicked);
-    EXPECT_TRUE(screen.PopupShown("popupStatus"));  // still fading out
+    EXPECT_TRUE(screen.PopupShown("popupStatus"));                             // still fading out
     EXPECT_FALSE(screen.driver().Click("/CanvasPopup/popupStatus/btnClose"));  // leaving, it answers no more
     screen.driver().StepSeconds(1.1);
     EXPECT_FALSE(screen.PopupShown("popupStatus"));
@@ -186,7 +188,8 @@ TEST_F(PopupsTest, AChallengeOfAnUnknownStatChangesNothingButANewOneIsDrawnAndSa
     EXPECT_EQ(screen.kingdom().gold, before.gold);
     EXPECT_EQ(screen.kingdom().happiness, before.happiness);
     ASSERT_NE(GameSystem::userdata.specialEvent, odd);
-    EXPECT_EQ(FileUtilities::LoadOrCreateUserData().specialEvent->eventCode, GameSystem::userdata.specialEvent->eventCode);
+    EXPECT_EQ(FileUtilities::LoadOrCreateUserData().specialEvent->eventCode,
+              GameSystem::userdata.specialEvent->eventCode);
     // The reward bar fades out with the result and comes back, so offers go on all session.
     RewardManager& bar = *RewardManager::Instance;
     screen.driver().StepSeconds(6);

@@ -20,7 +20,9 @@ protected:
         light = object->AddComponent<HolyLight>();
         world.driver().Step();
     }
-    float Alpha(int child) const { return light->gameObject().GetChild(child)->GetComponent<engine::SpriteRenderer>()->color.a; }
+    float Alpha(int child) const {
+        return light->gameObject().GetChild(child)->GetComponent<engine::SpriteRenderer>()->color.a;
+    }
     float Turn(int child) const { return light->gameObject().GetChild(child)->transform().localRotation(); }
 
     GameTestWorld world;

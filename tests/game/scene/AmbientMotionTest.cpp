@@ -124,7 +124,8 @@ TEST_F(AmbientMotionTest, TheFollowerChasesOnlyAFarTarget) {
 
     follower->transform().SetPosition({0, 0, -10});
     chase->MoveTo(*target);
-    EXPECT_EQ(follower->transform().position(), (Vector3{target->transform().position().x, target->transform().position().y, -10}));
+    EXPECT_EQ(follower->transform().position(),
+              (Vector3{target->transform().position().x, target->transform().position().y, -10}));
 }
 
 }  // namespace

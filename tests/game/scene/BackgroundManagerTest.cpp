@@ -69,7 +69,7 @@ struct HouseCase {
 
 TEST_F(BackgroundManagerTest, HousesRiseWithThePeopleInTheSavedOrder) {
     const HouseCase cases[] = {
-        {20, 0, 0},   {20, -50, 0},  {20, 99, 0},    {20, 100, 1},   {20, 150, 1},  {20, 200, 2},
+        {20, 0, 0},     {20, -50, 0},   {20, 99, 0},     {20, 100, 1}, {20, 150, 1}, {20, 200, 2},
         {20, 1999, 19}, {20, 2000, 20}, {20, 90000, 20}, {10, 199, 0}, {10, 200, 1}, {24, 600, 7},
     };
     for (const HouseCase& c : cases) {
@@ -193,7 +193,7 @@ TEST_F(BackgroundManagerTest, ShowingTheCityWholeAndBackRestoresExactlyTheCoinsT
     }
     coinSprites[1]->gameObject().SetActive(false);  // not on the pile
     coinSprites[3]->gameObject().SetActive(false);
-    coinSprites[3]->SetEnabled(false);              // and hidden by someone else
+    coinSprites[3]->SetEnabled(false);  // and hidden by someone else
     GameObject* canvasObject = GameObject::CreateUI("Canvas");
     auto* raycaster = canvasObject->AddComponent<engine::GraphicRaycaster>();
     manager->canvas = canvasObject->AddComponent<engine::CanvasGroup>();

@@ -20,18 +20,10 @@ struct RatioCase {
 
 TEST(CastleLayerRatios, EachLayerRisesThroughItsOwnBand) {
     const RatioCase cases[] = {
-        {-20, {0, 0, 0, 0}},
-        {0, {0, 0, 0, 0}},
-        {100, {0, 0, 0, 0}},  // 100 is not above 100
-        {101, {1, 1.0f / 150, 0, 0}},
-        {175, {1, 0.5f, 0, 0}},
-        {250, {1, 1, 0, 0}},
-        {251, {1, 1, 0.02f, 0}},
-        {275, {1, 1, 0.5f, 0}},
-        {300, {1, 1, 1, 0}},
-        {400, {1, 1, 1, 0.5f}},
-        {500, {1, 1, 1, 1}},
-        {100000, {1, 1, 1, 1}},
+        {-20, {0, 0, 0, 0}},          {0, {0, 0, 0, 0}},      {100, {0, 0, 0, 0}},  // 100 is not above 100
+        {101, {1, 1.0f / 150, 0, 0}}, {175, {1, 0.5f, 0, 0}}, {250, {1, 1, 0, 0}},
+        {251, {1, 1, 0.02f, 0}},      {275, {1, 1, 0.5f, 0}}, {300, {1, 1, 1, 0}},
+        {400, {1, 1, 1, 0.5f}},       {500, {1, 1, 1, 1}},    {100000, {1, 1, 1, 1}},
     };
     for (const RatioCase& c : cases) {
         const std::array<float, 4> got = {CastleLayer::CheckLayer1(c.people), CastleLayer::CheckLayer2(c.people),

@@ -45,8 +45,7 @@ protected:
 };
 
 TEST_F(CityTemplateTest, TheCityHasItsHousesBuildingsCastleAndLightAndEveryPictureIsFound) {
-    for (const engine::LogLine& line : log.Lines())
-        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+    for (const engine::LogLine& line : log.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
 
     EXPECT_GE(s.city->houses.size(), 20u);
     for (const auto& house : s.city->Houses()) {
@@ -54,9 +53,10 @@ TEST_F(CityTemplateTest, TheCityHasItsHousesBuildingsCastleAndLightAndEveryPictu
         EXPECT_TRUE(house->requireYesEvent.empty()) << house->name();
     }
     const std::set<std::pair<std::string, std::string>> raisedBy = {
-        {"TraiLinh", "XayTraiLinh"},       {"LauDaiMoi", "XayLauDaiMoi"}, {"QuanRuou", "XayQuanRuou"},
-        {"HocVienPhuThuy", "XayHocVienPhuThuy"}, {"NhaTho", "XayNhaTho"}, {"CangBien", "XayCangBien"},
-        {"NhaHatKich", "XayNhaHatKich"},   {"TuongDucVuaViDai", "XayTuongDucVuaViDai"}};
+        {"TraiLinh", "XayTraiLinh"},     {"LauDaiMoi", "XayLauDaiMoi"},
+        {"QuanRuou", "XayQuanRuou"},     {"HocVienPhuThuy", "XayHocVienPhuThuy"},
+        {"NhaTho", "XayNhaTho"},         {"CangBien", "XayCangBien"},
+        {"NhaHatKich", "XayNhaHatKich"}, {"TuongDucVuaViDai", "XayTuongDucVuaViDai"}};
     std::set<std::pair<std::string, std::string>> buildings;
     for (const auto& b : s.city->SpecialBuildings()) {
         buildings.insert({b->name(), b->requireYesEvent});
@@ -80,7 +80,9 @@ TEST_F(CityTemplateTest, EachCastleLayerIsCutByItsOwnMaskOnly) {
     for (int layer = 1; layer <= 4; ++layer) {
         const std::string n = std::to_string(layer);
         auto* sprite = s.root->Find("city/castle/castle_layer_" + n)->GetComponent<SpriteRenderer>();
-        auto* mask = s.castle->masks[static_cast<std::size_t>(layer - 1)]->gameObject().GetComponentInChildren<engine::SpriteMask>();
+        auto* mask = s.castle->masks[static_cast<std::size_t>(layer - 1)]
+                         ->gameObject()
+                         .GetComponentInChildren<engine::SpriteMask>();
         ASSERT_TRUE(sprite && mask) << layer;
         EXPECT_EQ(sprite->maskInteraction, engine::MaskInteraction::VisibleInsideMask);
         EXPECT_TRUE(mask->Affects(sprite->sortingOrder)) << layer;

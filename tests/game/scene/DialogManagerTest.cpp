@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         GameObject* box = GameObject::CreateUI("dialogManager");
         box->AddComponent<engine::CanvasGroup>();
-        for (const char* name : {"btnYes", "btnNo", "btnNext"}) GameObject::CreateUI(name, box)->AddComponent<engine::Button>();
+        for (const char* name : {"btnYes", "btnNo", "btnNext"})
+            GameObject::CreateUI(name, box)->AddComponent<engine::Button>();
         for (const char* name : {"txtQuestion", "txtCharacterName"})
             GameObject::CreateUI(name, box)->AddComponent<engine::RichText>();
         dialog = box->AddComponent<DialogManager>();
@@ -101,7 +102,9 @@ TEST_F(DialogManagerTest, TheTypewriterWritesSpeedCharactersPerStepWithAShortWai
         {"", 3, {""}},
         {"abc", 1, {"a", "ab", "abc"}},
         // Characters, never bytes: no state holds half a letter.
-        {"h\xC3\xA9llo w\xC3\xB6rld", 3, {"h\xC3\xA9l", "h\xC3\xA9llo ", "h\xC3\xA9llo w\xC3\xB6r", "h\xC3\xA9llo w\xC3\xB6rld"}},
+        {"h\xC3\xA9llo w\xC3\xB6rld",
+         3,
+         {"h\xC3\xA9l", "h\xC3\xA9llo ", "h\xC3\xA9llo w\xC3\xB6r", "h\xC3\xA9llo w\xC3\xB6rld"}},
         // A speed below one would never finish; it types one character at a time.
         {"ab", 0, {"a", "ab"}},
     };
@@ -118,7 +121,8 @@ TEST_F(DialogManagerTest, TheTypewriterWritesSpeedCharactersPerStepWithAShortWai
 }
 
 TEST_F(DialogManagerTest, TheTypingSoundRunsOnlyWhileWriting) {
-    engine::RoutineHandle run = dialog->StartCoroutine(dialog->IERunText(dialog->txtQuestion, std::string("0123456789")));
+    engine::RoutineHandle run =
+        dialog->StartCoroutine(dialog->IERunText(dialog->txtQuestion, std::string("0123456789")));
     EXPECT_FLOAT_EQ(typing->volume(), 1);
     driver().RunUntil([&] { return !run.IsRunning(); });
     EXPECT_FLOAT_EQ(typing->volume(), 0);

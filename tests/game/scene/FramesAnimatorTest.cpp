@@ -39,10 +39,8 @@ TEST_F(FramesAnimatorTest, AfterTheLastFrameTheEndActionIsCarriedOut) {
         bool holderAlive, holderActive, objectActive, animatorEnabled;
     };
     const Case cases[] = {
-        {End::SetActiveFalse, true, true, false, true},
-        {End::Destroy, true, true, false, true},
-        {End::SetActiveFalseParent, true, false, true, true},
-        {End::DestroyParent, false, false, false, false},
+        {End::SetActiveFalse, true, true, false, true},       {End::Destroy, true, true, false, true},
+        {End::SetActiveFalseParent, true, false, true, true}, {End::DestroyParent, false, false, false, false},
         {End::DisableAnimation, true, true, true, false},
     };
     for (const Case& c : cases) {

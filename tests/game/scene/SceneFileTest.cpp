@@ -49,8 +49,8 @@ constexpr const char* EVERY_COMPONENT = R"({
 TEST(SceneFile, EveryComponentOfTheSceneLayerCanBeWrittenInAFile) {
     GameTestWorld world;
     engine::LogCapture log;
-    engine::Resources::AddTemplate(std::make_shared<engine::TemplateAsset>(
-        "everything", "a test", engine::Json::parse(EVERY_COMPONENT)));
+    engine::Resources::AddTemplate(
+        std::make_shared<engine::TemplateAsset>("everything", "a test", engine::Json::parse(EVERY_COMPONENT)));
     engine::GameObject* made = engine::Instantiate(engine::Resources::LoadTemplate("everything"));
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();

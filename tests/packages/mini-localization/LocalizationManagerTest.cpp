@@ -70,9 +70,9 @@ TEST_F(LocalizationManagerTest, StartsWithTheOfferedLanguagesButNoneChosen) {
     EXPECT_TRUE(log.Errors().empty());
     std::vector<SystemLanguage> offered;
     for (const auto& [language, item] : manager->localizationLanguageItemDic) offered.push_back(language);
-    EXPECT_EQ(offered, (std::vector<SystemLanguage>{SystemLanguage::English, SystemLanguage::Japanese,
-                                                    SystemLanguage::Korean, SystemLanguage::Thai,
-                                                    SystemLanguage::Vietnamese}));
+    EXPECT_EQ(offered,
+              (std::vector<SystemLanguage>{SystemLanguage::English, SystemLanguage::Japanese, SystemLanguage::Korean,
+                                           SystemLanguage::Thai, SystemLanguage::Vietnamese}));
     EXPECT_EQ(LocalizationManager::GetText("general_accept_btn"), "general_accept_btn");
     EXPECT_EQ(LocalizationManager::GetText(""), "");
     EXPECT_EQ(CurrentLanguage(), "none");
@@ -101,9 +101,9 @@ TEST_F(LocalizationManagerTest, AFailedChoiceKeepsTheLanguageAndTellsNoOne) {
     };
     const Case cases[] = {
         {SystemLanguage::French, "[Localization] French does not esixts!", "Đồng ý"},
-        {SystemLanguage::Japanese, "", "Đồng ý"},   // not well-formed: found before the table is touched
+        {SystemLanguage::Japanese, "", "Đồng ý"},  // not well-formed: found before the table is touched
         {SystemLanguage::Thai, "[Localization] Thai has no language file", "Đồng ý"},
-        {SystemLanguage::Korean, "", "Đồng ý"},      // a fault after one entry: that entry is not taken either
+        {SystemLanguage::Korean, "", "Đồng ý"},  // a fault after one entry: that entry is not taken either
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(LanguageName(c.language));

@@ -51,14 +51,16 @@ ENGINE_REGISTER_COMPONENT(TrackedView)
 
 void AddTestTemplates() {
     for (const char* popup : {"popupPlain", "popupOther", "UIMessageBoxPopup", "popupAdmin"})
-        UIScene::AddTemplate(R"({"name": ")" + std::string(popup) + R"(", "rect": {}, "components": {"TrackedPopup": {}}})");
+        UIScene::AddTemplate(R"({"name": ")" + std::string(popup) +
+                             R"(", "rect": {}, "components": {"TrackedPopup": {}}})");
     UIScene::AddTemplate(R"({"name": "popupStoredInactive", "active": false, "rect": {},
                              "components": {"TrackedPopup": {}}})");
     UIScene::AddTemplate(R"({"name": "popupShrinking", "rect": {},
                              "components": {"TrackedPopup": {"baseEffect": "."}, "ScaleShowEffect": {}}})");
     UIScene::AddTemplate(R"({"name": "popupBare", "rect": {}, "components": {"UIPopupBase": {}}})");
     for (const char* view : {"viewMain", "viewShop"})
-        UIScene::AddTemplate(R"({"name": ")" + std::string(view) + R"(", "rect": {}, "components": {"TrackedView": {}}})");
+        UIScene::AddTemplate(R"({"name": ")" + std::string(view) +
+                             R"(", "rect": {}, "components": {"TrackedView": {}}})");
 }
 
 Names Keys(const UIManager::TemplateMap& templates) {
@@ -101,9 +103,8 @@ TEST_F(UIManagerTest, StartUpRegistersTheListedTemplatesAndRecordsTheSafeArea) {
     engine::Screen::SetSafeArea({0, 102, 1080, 2136});
     AddTestTemplates();
     manager = scene->Add("UIManager", "UIManager")->GetComponent<UIManager>();
-    EXPECT_EQ(Keys(manager->uiPopupBaseDic),
-              (Names{"UIMessageBoxPopup", "popupAdmin", "popupBare", "popupOther", "popupPlain", "popupShrinking",
-                     "popupStoredInactive"}));
+    EXPECT_EQ(Keys(manager->uiPopupBaseDic), (Names{"UIMessageBoxPopup", "popupAdmin", "popupBare", "popupOther",
+                                                    "popupPlain", "popupShrinking", "popupStoredInactive"}));
     EXPECT_EQ(Keys(manager->uiViewBaseDic), (Names{"viewMain", "viewShop"}));
     EXPECT_TRUE(manager->canUseEsc);  // our desktop build answers Escape
     EXPECT_EQ(UIManager::SafeArea(), (engine::Rect{0, 102, 1080, 2136}));
@@ -221,7 +222,8 @@ TEST_F(UIManagerTest, HidingAPopupNotOnTheStackLogsItAndDropsDestroyedEntries) {
     scene->driver.Step();
     UIManager::HidePopup(plain);  // found under the destroyed entry
     UIManager::HidePopup(plain);
-    EXPECT_EQ(log.Errors(), (Names{"[UIManager] lastPopup is null.", "[UIManager] queuePopupBases does have not element!"}));
+    EXPECT_EQ(log.Errors(),
+              (Names{"[UIManager] lastPopup is null.", "[UIManager] queuePopupBases does have not element!"}));
     log.Clear();
     Show("popupOther");
     UIManager::HidePopup(plain);

@@ -60,7 +60,7 @@ TEST(Singleton, InstanceFindsAnActiveOneThatHasNotWokenAndPreparesItOnce) {
     auto* asker = pair->Find("asker")->GetComponent<EarlyAsker>();
     EXPECT_EQ(asker->seen, keeper);
     EXPECT_EQ(asker->initCountSeen, 1);  // prepared when found
-    EXPECT_EQ(keeper->initCount, 1);  // its own Awake did not prepare it again
+    EXPECT_EQ(keeper->initCount, 1);     // its own Awake did not prepare it again
 }
 
 TEST(Singleton, IsExistsFollowsDestructionAndInactiveInstancesAreNotFound) {

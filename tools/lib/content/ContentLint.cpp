@@ -50,11 +50,13 @@ public:
             out_.Error("text/", -1, "there is no text folder: the tables are read from text/ in the resources folder");
             return;
         }
-        if (!pictures_) out_.Warning("sprites/", -1, "there is no sprites folder, so character pictures are not checked");
+        if (!pictures_)
+            out_.Warning("sprites/", -1, "there is no sprites folder, so character pictures are not checked");
         LoadLanguages();
         for (const LoadedLanguage& language : languages_) {
             const KingdomTables::LoadReport& r = language.report;
-            for (const TableReport* report : {&r.characters, &r.events, &r.specialEvents, &r.visitPlaces, &r.localizeTexts})
+            for (const TableReport* report :
+                 {&r.characters, &r.events, &r.specialEvents, &r.visitPlaces, &r.localizeTexts})
                 CheckFile(*report);
             if (r.events.found)
                 EventTableLint(language.tables, r.events, FileOf(r.events.tableName), pictures_).Check(out_);
@@ -90,8 +92,9 @@ private:
         const std::string file = FileOf(report.tableName);
         if (!checkedFiles_.insert(file).second) return;
         if (!report.found) {
-            out_.Error(file, -1, "the table is missing (looked for \"" + report.tableName +
-                                     "\" in text/, with or without an extension); the game loads it empty");
+            out_.Error(file, -1,
+                       "the table is missing (looked for \"" + report.tableName +
+                           "\" in text/, with or without an extension); the game loads it empty");
             return;
         }
         for (const TableReport::Problem& problem : report.problems) {
@@ -107,9 +110,10 @@ private:
         for (std::string_view line : TableText::SplitLines(text))
             if (!line.empty() && line.back() == '\r') ++crLines;
         if (crLines > 0)
-            out_.Warning(file, -1, std::to_string(crLines) +
-                                       " lines end in CR LF; the game splits at LF only, so each CR stays in its "
-                                       "line's last cell (badEnding, a text): save the file with LF line ends");
+            out_.Warning(file, -1,
+                         std::to_string(crLines) +
+                             " lines end in CR LF; the game splits at LF only, so each CR stays in its "
+                             "line's last cell (badEnding, a text): save the file with LF line ends");
     }
 
     void CheckCharacters(const LoadedLanguage& language) {
@@ -124,12 +128,14 @@ private:
         for (std::size_t i = 0; i < characters.size(); ++i) {
             auto [first, added] = firstLine.try_emplace(characters[i].codeName, lines[i]);
             if (!added)
-                out_.Warning(file, lines[i], "character code " + characters[i].codeName + " is already defined at line " +
-                                                 std::to_string(first->second + 1) + "; the game uses the first");
+                out_.Warning(file, lines[i],
+                             "character code " + characters[i].codeName + " is already defined at line " +
+                                 std::to_string(first->second + 1) + "; the game uses the first");
             if (asking.contains(characters[i].codeName) &&
                 (characters[i].titleName.empty() || characters[i].characterRealName.empty()))
-                out_.Error(file, lines[i], "character " + characters[i].codeName +
-                                               " has an empty title or name, which the question shows");
+                out_.Error(
+                    file, lines[i],
+                    "character " + characters[i].codeName + " has an empty title or name, which the question shows");
         }
     }
 
@@ -140,21 +146,22 @@ private:
         const auto& challenges = language.tables.AllSpecialEvents();
         const std::string text = text_.Read(report.tableName).value_or("");
         lines_ = TableText::SplitLines(text);
-        if (challenges.empty())
-            out_.Error(file, -1, "the table has no challenges, so none can be drawn");
+        if (challenges.empty()) out_.Error(file, -1, "the table has no challenges, so none can be drawn");
         for (std::size_t i = 0; i < challenges.size(); ++i) {
             const SpecialEvent& challenge = *challenges[i];
             const int line = report.recordLines[i];
             if (!challenge.eventCode) {
-                out_.Error(file, line, "this line of one or two cells (a blank last line counts) gives a challenge "
-                                       "with no texts, which can be drawn like any other: remove it");
+                out_.Error(file, line,
+                           "this line of one or two cells (a blank last line counts) gives a challenge "
+                           "with no texts, which can be drawn like any other: remove it");
                 continue;
             }
             const std::vector<std::string_view> cells = TableText::SplitCells(lines_[static_cast<std::size_t>(line)]);
             for (std::size_t c = 5; c <= 8 && c < cells.size(); ++c)
                 if (!TableText::ParseInt32(cells[c]))
-                    out_.Error(file, line, "column " + std::to_string(c) + " is not a number: \"" + std::string(cells[c]) +
-                                               "\"; the game reads 0");
+                    out_.Error(file, line,
+                               "column " + std::to_string(c) + " is not a number: \"" + std::string(cells[c]) +
+                                   "\"; the game reads 0");
             const std::string description = challenge.description.value_or("");
             if (description.find_first_of("#\"") != std::string::npos)
                 out_.Error(file, line, "the description is quoted in a dialog: it may hold no '#' and no '\"'");
@@ -163,8 +170,9 @@ private:
                 out_.Warning(file, line, "the quoted description should not end with a full stop");
             const std::string& stat = *challenge.affectStat;
             if (stat != "people" && stat != "happy" && stat != "gold")
-                out_.Error(file, line, "affectStat \"" + stat + "\" is not people, happy or gold: the challenge " +
-                                           *challenge.eventCode + " changes no stat");
+                out_.Error(file, line,
+                           "affectStat \"" + stat + "\" is not people, happy or gold: the challenge " +
+                               *challenge.eventCode + " changes no stat");
         }
     }
 
@@ -194,24 +202,27 @@ private:
         const std::string eventFile = FileOf(other.report.events.tableName);
         // The name column is translated; only whether it makes a storyteller page is shared.
         auto shared = [](const KingdomEvent& e) {
-            return std::tuple(e.characterName == Constants::EVENT_NPC_NGUOI_KE_CHUYEN, e.characterCode, e.dayLimit, e.requireHappen, e.requireYes, e.requireNo,
-                              e.dontHappenIfHappen, e.dontHappenIfYes, e.dontHappenIfNo, e.requireGold,
-                              e.requirePeople, e.requireHappy, e.repeat, e.story, e.buttonShow, e.happyEnding,
-                              e.badEnding, e.selectionYes.changeGold, e.selectionYes.changePeople,
-                              e.selectionYes.changeHappiness, e.selectionNo.changeGold, e.selectionNo.changePeople,
-                              e.selectionNo.changeHappiness, e.sprint);
+            return std::tuple(e.characterName == Constants::EVENT_NPC_NGUOI_KE_CHUYEN, e.characterCode, e.dayLimit,
+                              e.requireHappen, e.requireYes, e.requireNo, e.dontHappenIfHappen, e.dontHappenIfYes,
+                              e.dontHappenIfNo, e.requireGold, e.requirePeople, e.requireHappy, e.repeat, e.story,
+                              e.buttonShow, e.happyEnding, e.badEnding, e.selectionYes.changeGold,
+                              e.selectionYes.changePeople, e.selectionYes.changeHappiness, e.selectionNo.changeGold,
+                              e.selectionNo.changePeople, e.selectionNo.changeHappiness, e.sprint);
         };
         for (std::size_t i = 0; i < otherEvents.size() && i < events.size(); ++i) {
             const int line = other.report.events.recordLines[i];
             if (otherEvents[i].eventId != events[i].eventId) {
-                out_.Error(eventFile, line, "event " + otherEvents[i].eventId + " stands where the " + first.code +
-                                                " table has " + events[i].eventId + "; both languages list the events "
-                                                "in one order");
+                out_.Error(eventFile, line,
+                           "event " + otherEvents[i].eventId + " stands where the " + first.code + " table has " +
+                               events[i].eventId +
+                               "; both languages list the events "
+                               "in one order");
                 break;
             }
             if (shared(otherEvents[i]) != shared(events[i]))
-                out_.Error(eventFile, line, "event " + otherEvents[i].eventId + " differs from the " + first.code +
-                                                " table outside its texts");
+                out_.Error(
+                    eventFile, line,
+                    "event " + otherEvents[i].eventId + " differs from the " + first.code + " table outside its texts");
         }
         std::vector<std::string> codes, otherCodes;
         for (const CharacterData& c : first.tables.AllCharacterDatas()) codes.push_back(c.codeName);
@@ -281,8 +292,8 @@ private:
         const auto& challenges = first.tables.AllSpecialEvents();
         std::set<std::string> stats;
         for (const auto& c : challenges) stats.insert(c->affectStat.value_or(""));
-        if (first.report.specialEvents.found &&
-            (challenges.size() < ContentLint::MIN_CHALLENGES || stats != std::set<std::string>{"gold", "happy", "people"}))
+        if (first.report.specialEvents.found && (challenges.size() < ContentLint::MIN_CHALLENGES ||
+                                                 stats != std::set<std::string>{"gold", "happy", "people"}))
             out_.Error(FileOf(first.report.specialEvents.tableName), -1,
                        std::to_string(challenges.size()) + " challenges; the game needs at least " +
                            std::to_string(ContentLint::MIN_CHALLENGES) + " over the three stats");
@@ -325,11 +336,13 @@ private:
                 continue;
             }
             if (shape.first != first->first)
-                out_.Error(FileOf(wordsName), -1, "the word lists differ in number or length from the vi table's; "
-                                                  "each word stands where its translation does");
+                out_.Error(FileOf(wordsName), -1,
+                           "the word lists differ in number or length from the vi table's; "
+                           "each word stands where its translation does");
             if (shape.second != first->second)
-                out_.Error(FileOf(sentencesName), -1, "the sentences differ in number or reactions from the vi "
-                                                      "table's; each sentence stands where its translation does");
+                out_.Error(FileOf(sentencesName), -1,
+                           "the sentences differ in number or reactions from the vi "
+                           "table's; each sentence stands where its translation does");
         }
     }
 
@@ -375,10 +388,10 @@ LintFindings ContentLint::Run() const {
 
 std::vector<std::string> ContentLint::RequiredEvents() {
     std::vector<std::string> ids;
-    for (std::string_view id : {Constants::EVENT_START_GAME, Constants::EVENT_ANNOUNCE_MINI_GAME,
-                                Constants::EVENT_UNLOCK_MINI_GAME, Constants::EVENT_ANNOUNCE_SPECIAL_EVENT,
-                                Constants::EVENT_GAME_OVER_TANG_THUE, Constants::EVENT_XEM_QUANG_CAO,
-                                AnswerEffects::EVENT_RAISE_TAXES})
+    for (std::string_view id :
+         {Constants::EVENT_START_GAME, Constants::EVENT_ANNOUNCE_MINI_GAME, Constants::EVENT_UNLOCK_MINI_GAME,
+          Constants::EVENT_ANNOUNCE_SPECIAL_EVENT, Constants::EVENT_GAME_OVER_TANG_THUE, Constants::EVENT_XEM_QUANG_CAO,
+          AnswerEffects::EVENT_RAISE_TAXES})
         ids.emplace_back(id);
     // Answered by id in the answer effects.
     for (const char* id : {"NhaThoPhuongPhapDietChuot", "DiBatTrom", "ThuNhanHiepSiLangThang", "XinTienXayNhaTho",
@@ -389,10 +402,9 @@ std::vector<std::string> ContentLint::RequiredEvents() {
 }
 
 std::vector<std::string> ContentLint::RequiredTextKeys() {
-    std::vector<std::string> keys = {std::string(Constants::GAME_OVER_CODE_NO_PEOPLE),
-                                     std::string(Constants::GAME_OVER_CODE_NO_GOLD),
-                                     std::string(Constants::GAME_OVER_CODE_NO_HAPPY),
-                                     std::string(Constants::GAME_OVER_CODE_TANG_THUE)};
+    std::vector<std::string> keys = {
+        std::string(Constants::GAME_OVER_CODE_NO_PEOPLE), std::string(Constants::GAME_OVER_CODE_NO_GOLD),
+        std::string(Constants::GAME_OVER_CODE_NO_HAPPY), std::string(Constants::GAME_OVER_CODE_TANG_THUE)};
     auto numbered = [&keys](const std::string& prefix, std::initializer_list<int> numbers) {
         for (int n : numbers) keys.push_back(prefix + std::to_string(n));
     };

@@ -13,9 +13,9 @@ namespace {
 enum Kind { HAPPEN, YES, NO };
 
 struct Requirement {
-    const char* cell;         // the name of the requirement cell
-    const char* exclusion;    // the name of its exclusion cell
-    const char* needs;        // what the cell needs of the events it names
+    const char* cell;       // the name of the requirement cell
+    const char* exclusion;  // the name of its exclusion cell
+    const char* needs;      // what the cell needs of the events it names
 };
 constexpr std::array<Requirement, 3> REQUIREMENTS = {{{"requireHappen", "dontHappenIfHappen", "asked"},
                                                       {"requireYes", "dontHappenIfYes", "answered Yes"},
@@ -136,7 +136,8 @@ EventReachability::EventReachability(const std::vector<KingdomEvent>& events, bo
         for (Kind kind : {HAPPEN, YES, NO}) {
             if (Cell(events[i], kind) == Constants::EMPTY_CELL) continue;
             std::vector<std::string> required = ConditionIds(Cell(events[i], kind));
-            if (std::any_of(required.begin(), required.end(), [&](const auto& id) { return possible[kind].contains(id); }))
+            if (std::any_of(required.begin(), required.end(),
+                            [&](const auto& id) { return possible[kind].contains(id); }))
                 continue;
             std::string why;
             for (const std::string& id : required) {

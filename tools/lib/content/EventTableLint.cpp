@@ -99,14 +99,16 @@ void EventTableLint::CheckId(std::size_t index, LintFindings& out) const {
         return;
     }
     if (Clean(e.eventId) != e.eventId)
-        out.Error(file_, line, "event id " + Shown(e.eventId) +
-                                   " has white space or a line break around it; condition cells trim the ids "
-                                   "they name, so none can ever name this one: write " + Shown(Clean(e.eventId)));
+        out.Error(file_, line,
+                  "event id " + Shown(e.eventId) +
+                      " has white space or a line break around it; condition cells trim the ids "
+                      "they name, so none can ever name this one: write " +
+                      Shown(Clean(e.eventId)));
     for (std::size_t first = 0; first < index; ++first) {
         if (events[first].eventId != e.eventId) continue;
-        out.Error(file_, line, "event id " + e.eventId + " is already used at line " +
-                                   std::to_string(LineOf(first) + 1) +
-                                   "; the two share one history entry, so ids must be unique");
+        out.Error(file_, line,
+                  "event id " + e.eventId + " is already used at line " + std::to_string(LineOf(first) + 1) +
+                      "; the two share one history entry, so ids must be unique");
         break;
     }
 }
@@ -118,15 +120,17 @@ void EventTableLint::CheckConditions(const KingdomEvent& e, int line, LintFindin
         const bool isRequirement = condition.requirement == nullptr;
         const std::string name = condition.name;
         if (cell.empty()) {
-            out.Error(file_, line, name + " is empty; write _ for no condition (an empty cell names the empty id" +
-                                       (isRequirement ? ", so the requirement is never met)"
-                                                    : ", which the game logs as missing at every question)"));
+            out.Error(file_, line,
+                      name + " is empty; write _ for no condition (an empty cell names the empty id" +
+                          (isRequirement ? ", so the requirement is never met)"
+                                         : ", which the game logs as missing at every question)"));
             continue;
         }
         std::vector<std::string> ids = EventReachability::ConditionIds(cell);
         if (ids.size() == 1 && ids[0] == Constants::EMPTY_CELL) {
-            out.Error(file_, line, name + " holds " + Shown(cell) + ": only a cell of exactly _ means no condition" +
-                                       (isRequirement ? ", so this requirement is never met" : ""));
+            out.Error(file_, line,
+                      name + " holds " + Shown(cell) + ": only a cell of exactly _ means no condition" +
+                          (isRequirement ? ", so this requirement is never met" : ""));
             continue;
         }
         for (const std::string& id : ids) {
@@ -141,8 +145,9 @@ void EventTableLint::CheckConditions(const KingdomEvent& e, int line, LintFindin
             out.Error(file_, line, name + " names " + id + ", which is no event of this table" + hint);
         }
         if (!isRequirement && e.*condition.requirement == Constants::EMPTY_CELL)
-            out.Warning(file_, line, name + " is ignored because " + condition.requirementName +
-                                         " is _: an exclusion only applies beside a requirement of the same kind");
+            out.Warning(file_, line,
+                        name + " is ignored because " + condition.requirementName +
+                            " is _: an exclusion only applies beside a requirement of the same kind");
     }
 }
 
@@ -152,47 +157,58 @@ void EventTableLint::CheckCharacter(const KingdomEvent& e, int line, LintFinding
                              [&](const CharacterData& c) { return c.codeName == e.characterCode; });
     if (IsStoryteller(e)) {
         if (!known)
-            out.Warning(file_, line, "character code " + Shown(e.characterCode) +
-                                         " is not in the character table; storyteller pages show no character, "
-                                         "but the game logs the missing code at every load");
+            out.Warning(file_, line,
+                        "character code " + Shown(e.characterCode) +
+                            " is not in the character table; storyteller pages show no character, "
+                            "but the game logs the missing code at every load");
         return;
     }
     if (!known)
-        out.Error(file_, line, "character code " + Shown(e.characterCode) +
-                                   " is not in the character table, so the question has no name to show");
+        out.Error(file_, line,
+                  "character code " + Shown(e.characterCode) +
+                      " is not in the character table, so the question has no name to show");
     if (pictures_ && !pictures_->contains(e.characterCode))
-        out.Error(file_, line, "character " + Shown(e.characterCode) + " has no picture (sprites/**/" +
-                                   e.characterCode + ".svg or .png); the previous character's picture would walk in");
+        out.Error(file_, line,
+                  "character " + Shown(e.characterCode) + " has no picture (sprites/**/" + e.characterCode +
+                      ".svg or .png); the previous character's picture would walk in");
 }
 
 void EventTableLint::CheckWordsAndEndings(const KingdomEvent& e, int line, LintFindings& out) const {
     if (auto meant = NearMiss(e.repeat, {EventConditions::REPEAT_ASK_1_TIME, EventConditions::REPEAT_UNTIL_YES,
                                          EventConditions::REPEAT_UNTIL_NO, EventConditions::REPEAT_NOT_HAPPEN}))
-        out.Warning(file_, line, "repeat " + Shown(e.repeat) + " is not " + std::string(*meant) +
-                                     " (repetition rules are compared exactly), so the event repeats freely");
+        out.Warning(file_, line,
+                    "repeat " + Shown(e.repeat) + " is not " + std::string(*meant) +
+                        " (repetition rules are compared exactly), so the event repeats freely");
     else if (IsUnknownWord(e.repeat, {EventConditions::REPEAT_ASK_1_TIME, EventConditions::REPEAT_UNTIL_YES,
                                       EventConditions::REPEAT_UNTIL_NO, EventConditions::REPEAT_NOT_HAPPEN}))
         out.Warning(file_, line, "repeat " + Shown(e.repeat) + " is no repetition rule, so the event repeats freely");
     if (auto meant = NearMiss(e.buttonShow, {"YesOnly", "NoButton"}))
-        out.Warning(file_, line, "buttonShow " + Shown(e.buttonShow) + " is not " + std::string(*meant) +
-                                     " (compared exactly), so both buttons are shown");
+        out.Warning(file_, line,
+                    "buttonShow " + Shown(e.buttonShow) + " is not " + std::string(*meant) +
+                        " (compared exactly), so both buttons are shown");
     else if (IsUnknownWord(e.buttonShow, {"YesOnly", "NoButton"}))
-        out.Warning(file_, line, "buttonShow " + Shown(e.buttonShow) + " is neither YesOnly nor NoButton, so both "
-                                 "buttons are shown");
+        out.Warning(file_, line,
+                    "buttonShow " + Shown(e.buttonShow) +
+                        " is neither YesOnly nor NoButton, so both "
+                        "buttons are shown");
     const std::string yes = e.selectionYes.answer.value_or(""), no = e.selectionNo.answer.value_or("");
-    for (const auto& [name, text] : {std::pair{"question", &e.question}, std::pair{"yes answer", &yes},
-                                     std::pair{"no answer", &no}})
+    for (const auto& [name, text] :
+         {std::pair{"question", &e.question}, std::pair{"yes answer", &yes}, std::pair{"no answer", &no}})
         if (text->find_first_of("<>") != std::string::npos)
-            out.Error(file_, line, std::string("the ") + name + " holds < or >: typed texts are shown letter by "
-                                                                "letter, so markup would be typed out");
+            out.Error(file_, line,
+                      std::string("the ") + name +
+                          " holds < or >: typed texts are shown letter by "
+                          "letter, so markup would be typed out");
     if (!e.story.empty() && (e.requireGold > 0 || e.requirePeople > 0 || e.requireHappy > 0))
-        out.Warning(file_, line, "a stat minimum on a story event can end its story early: the story is left when "
-                                 "no event of it can be asked");
+        out.Warning(file_, line,
+                    "a stat minimum on a story event can end its story early: the story is left when "
+                    "no event of it can be asked");
     if (IsStoryteller(e)) {
         if (!e.badEnding.empty() && Clean(e.badEnding).empty())
-            out.Error(file_, line, "badEnding holds only " + Shown(e.badEnding) +
-                                       " (a CR LF line end leaves its CR here), which still ends the game badly "
-                                       "at this storyteller page");
+            out.Error(file_, line,
+                      "badEnding holds only " + Shown(e.badEnding) +
+                          " (a CR LF line end leaves its CR here), which still ends the game badly "
+                          "at this storyteller page");
         if (e.question.find('#') != std::string::npos)
             out.Error(file_, line, "a storyteller page is shown whole, so its '#' would be printed");
         if (e.repeat != EventConditions::REPEAT_ASK_1_TIME)
@@ -201,9 +217,10 @@ void EventTableLint::CheckWordsAndEndings(const KingdomEvent& e, int line, LintF
     }
     for (const auto& [name, cell] : {std::pair{"happyEnding", &e.happyEnding}, std::pair{"badEnding", &e.badEnding}})
         if (!Clean(*cell).empty())
-            out.Warning(file_, line, std::string(name) +
-                                         " is set, but only storyteller pages (characterName NguoiKeChuyen) end "
-                                         "the game; here it is ignored");
+            out.Warning(file_, line,
+                        std::string(name) +
+                            " is set, but only storyteller pages (characterName NguoiKeChuyen) end "
+                            "the game; here it is ignored");
     if (e.buttonShow == "NoButton")
         out.Error(file_, line, "a character's question without buttons can never be answered");
     // The dialog types a text a sentence at a time, split at '#'; a text of '#' only has none.
@@ -211,8 +228,10 @@ void EventTableLint::CheckWordsAndEndings(const KingdomEvent& e, int line, LintF
     for (const auto& [name, text] : {std::pair{"yes answer", &yes}, std::pair{"no answer", &no}}) {
         if (text == &no && e.buttonShow == "YesOnly") continue;
         if (noSentence(*text))
-            out.Error(file_, line, std::string("the ") + name + " is empty or only '#', so choosing it types "
-                                                                "nothing");
+            out.Error(file_, line,
+                      std::string("the ") + name +
+                          " is empty or only '#', so choosing it types "
+                          "nothing");
     }
     if (noSentence(e.question)) {
         out.Error(file_, line, "the question is empty or only '#': it has no sentence to type before its buttons");
@@ -237,19 +256,22 @@ void EventTableLint::CheckAnnouncementAndStories(LintFindings& out) const {
     });
     if (announcement == events.end()) {
         if (!tables_.AllSpecialEvents().empty())
-            out.Error(file_, -1, "no event has the id SpecialEvent: the king can never be told of a challenge, and "
-                                 "while he is not, no question can be asked");
+            out.Error(file_, -1,
+                      "no event has the id SpecialEvent: the king can never be told of a challenge, and "
+                      "while he is not, no question can be asked");
     } else {
         int line = LineOf(static_cast<std::size_t>(announcement - events.begin()));
         for (const Selection* answer : {&announcement->selectionYes, &announcement->selectionNo})
             if (!answer->answer || answer->answer->empty())
-                out.Error(file_, line, std::string("the ") + (answer->isYes ? "Yes" : "No") +
-                                           " answer of SpecialEvent is empty: choosing it tells the king nothing, "
-                                           "so the announcement comes back at every question");
+                out.Error(file_, line,
+                          std::string("the ") + (answer->isYes ? "Yes" : "No") +
+                              " answer of SpecialEvent is empty: choosing it tells the king nothing, "
+                              "so the announcement comes back at every question");
     }
     for (std::string_view story : Constants::LIST_STORIES) {
         if (std::none_of(events.begin(), events.end(), [&](const KingdomEvent& e) { return e.story == story; }))
-            out.Warning(file_, -1, "story " + std::string(story) +
-                                       " has no events: when it is drawn, the day's story attempt finds nothing");
+            out.Warning(file_, -1,
+                        "story " + std::string(story) +
+                            " has no events: when it is drawn, the day's story attempt finds nothing");
     }
 }

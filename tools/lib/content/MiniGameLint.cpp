@@ -21,7 +21,7 @@ std::vector<std::string> Words(std::string_view sentence) {
     while (!sentence.empty() && std::isspace(static_cast<unsigned char>(sentence.back()))) sentence.remove_suffix(1);
     std::vector<std::string> words;
     std::size_t start = 0;
-    for (std::size_t space = sentence.find(' '); ; space = sentence.find(' ', start)) {
+    for (std::size_t space = sentence.find(' ');; space = sentence.find(' ', start)) {
         words.push_back(Upper(sentence.substr(start, space - start)));
         if (space == std::string_view::npos) return words;
         start = space + 1;
@@ -38,15 +38,17 @@ void MiniGameLint::Check(std::string_view words, const std::string& wordsFile, s
         const int count = TableText::ParseInt32OrZero(cells[0]);
         const int held = static_cast<int>(cells.size()) - 1;
         if (count != held)
-            out.Error(wordsFile, static_cast<int>(i), "the count says " + std::to_string(count) + " words, the line holds " +
-                                                          std::to_string(held));
+            out.Error(wordsFile, static_cast<int>(i),
+                      "the count says " + std::to_string(count) + " words, the line holds " + std::to_string(held));
         if (count < MIN_WORDS)
-            out.Error(wordsFile, static_cast<int>(i), "a word list needs at least " + std::to_string(MIN_WORDS) + " words");
+            out.Error(wordsFile, static_cast<int>(i),
+                      "a word list needs at least " + std::to_string(MIN_WORDS) + " words");
     }
     std::vector<MiniGameWordList> lists = MiniGameLoader::LoadAllWords(words);
     lists.resize(lists.size() - MiniGameLoader::TRAILING_EMPTY_LISTS);
     if (lists.size() != LISTS) {
-        out.Error(wordsFile, -1, std::to_string(lists.size()) + " word lists; the speech needs " + std::to_string(LISTS));
+        out.Error(wordsFile, -1,
+                  std::to_string(lists.size()) + " word lists; the speech needs " + std::to_string(LISTS));
         return;
     }
     std::vector<std::set<std::string>> known(LISTS);
@@ -55,15 +57,16 @@ void MiniGameLint::Check(std::string_view words, const std::string& wordsFile, s
 
     const std::vector<MiniGamePhatBieuData> datas = MiniGameLoader::LoadPhatBieuData(sentences);
     if (datas.size() < MIN_SENTENCES)
-        out.Error(sentencesFile, -1, std::to_string(datas.size()) + " sentences; the speech needs " +
-                                         std::to_string(MIN_SENTENCES));
+        out.Error(sentencesFile, -1,
+                  std::to_string(datas.size()) + " sentences; the speech needs " + std::to_string(MIN_SENTENCES));
     std::set<std::vector<std::string>> seen;
     std::set<std::string> reactions;
     for (std::size_t i = 0; i < datas.size(); ++i) {
         const int line = static_cast<int>(i + MiniGameLoader::HEADER_LINES);
         if (!datas[i].fullSentense) {
-            out.Error(sentencesFile, line, "a sentence line needs " + std::to_string(MiniGameLoader::SENTENCE_CELLS) +
-                                               " cells: the sentence, the reaction and one after it");
+            out.Error(sentencesFile, line,
+                      "a sentence line needs " + std::to_string(MiniGameLoader::SENTENCE_CELLS) +
+                          " cells: the sentence, the reaction and one after it");
             continue;
         }
         const std::vector<std::string> sentence = Words(*datas[i].fullSentense);
@@ -75,7 +78,8 @@ void MiniGameLint::Check(std::string_view words, const std::string& wordsFile, s
             out.Warning(sentencesFile, line, "the sentence is repeated; only the first one counts");
         const std::string& reaction = *datas[i].reaction;
         if (reaction != "applause" && reaction != "sad" && (Upper(reaction) == "APPLAUSE" || Upper(reaction) == "SAD"))
-            out.Warning(sentencesFile, line, "reaction \"" + reaction + "\" is compared exactly: write it in lower case");
+            out.Warning(sentencesFile, line,
+                        "reaction \"" + reaction + "\" is compared exactly: write it in lower case");
         reactions.insert(reaction);
     }
     const bool puzzled = std::any_of(reactions.begin(), reactions.end(),

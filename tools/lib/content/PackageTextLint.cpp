@@ -4,15 +4,17 @@
 
 void PackageTextLint::Check(std::string_view xml, const std::string& file, LintFindings& out) {
     if (!xml.starts_with("<?xml"))
-        out.Error(file, -1, "the file must start with the XML declaration (no byte-order mark): the root is read as "
-                            "the second node");
+        out.Error(file, -1,
+                  "the file must start with the XML declaration (no byte-order mark): the root is read as "
+                  "the second node");
     if (xml.find("<!--") != std::string_view::npos)
         out.Error(file, -1, "a comment is read as a group or an entry: remove it");
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
     if (!parsed) {
-        out.Error(file, -1, std::string("not well formed: ") + parsed.description() + " at byte " +
-                                std::to_string(parsed.offset));
+        out.Error(
+            file, -1,
+            std::string("not well formed: ") + parsed.description() + " at byte " + std::to_string(parsed.offset));
         return;
     }
     bool required = false, unnamed = false;
@@ -24,5 +26,6 @@ void PackageTextLint::Check(std::string_view xml, const std::string& file, LintF
         }
     }
     if (unnamed) out.Error(file, -1, "an entry has no name");
-    if (!required) out.Error(file, -1, "entry " + std::string(REQUIRED_ENTRY) + " is missing; the package's boxes ask for it");
+    if (!required)
+        out.Error(file, -1, "entry " + std::string(REQUIRED_ENTRY) + " is missing; the package's boxes ask for it");
 }

@@ -42,7 +42,8 @@ Walks Walk(const std::vector<const KingdomEvent*>& members, const std::string& s
                 ranOut = true;
                 break;
             }
-            const KingdomEvent& e = *candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random)];
+            const KingdomEvent& e =
+                *candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random)];
             kingdom.happens->Set(e.eventId, true);
             walks.reached.insert(e.eventId);
             if (!e.badEnding.empty() && e.characterName == Constants::EVENT_NPC_NGUOI_KE_CHUYEN) ranOut = true;
@@ -68,8 +69,9 @@ void StoryLint::Check(const std::vector<KingdomEvent>& events, const std::vector
         bad += isPage(e) && !e.badEnding.empty();
     }
     if (happy < MIN_ENDINGS || bad < MIN_ENDINGS)
-        out.Error(file, -1, std::to_string(happy) + " happy and " + std::to_string(bad) +
-                                " bad endings; the game needs at least " + std::to_string(MIN_ENDINGS) + " of each");
+        out.Error(file, -1,
+                  std::to_string(happy) + " happy and " + std::to_string(bad) +
+                      " bad endings; the game needs at least " + std::to_string(MIN_ENDINGS) + " of each");
     for (std::string_view storyName : Constants::LIST_STORIES) {
         const std::string story(storyName);
         std::vector<const KingdomEvent*> members;
@@ -77,14 +79,17 @@ void StoryLint::Check(const std::vector<KingdomEvent>& events, const std::vector
             if (e.story == story) members.push_back(&e);
         if (members.empty()) continue;  // said by the event table's own check
         if (members.size() < MIN_EVENTS)
-            out.Error(file, -1, "story " + story + " has only " + std::to_string(members.size()) + " events; it needs " +
-                                    std::to_string(MIN_EVENTS));
+            out.Error(file, -1,
+                      "story " + story + " has only " + std::to_string(members.size()) + " events; it needs " +
+                          std::to_string(MIN_EVENTS));
         if (std::none_of(members.begin(), members.end(), [&](const KingdomEvent* e) { return isPage(*e); }))
             out.Error(file, -1, "story " + story + " has no storyteller page");
         const Walks walks = Walk(members, story);
         if (!walks.alwaysEnds)
-            out.Error(file, -1, "story " + story + ": a playthrough never runs out of events, so the story never "
-                                                   "ends and no other is drawn");
+            out.Error(file, -1,
+                      "story " + story +
+                          ": a playthrough never runs out of events, so the story never "
+                          "ends and no other is drawn");
         for (const KingdomEvent* e : members)
             if (!walks.reached.contains(e->eventId))
                 out.Error(file, lines[static_cast<std::size_t>(e - events.data())],

@@ -11,9 +11,8 @@ Json OrNull(const std::optional<T>& value) {
 
 // The callback an answer may carry is code, not content: it has no place here.
 Json SelectionJson(const Selection& s) {
-    return {{"answer", OrNull(s.answer)},         {"changeGold", s.changeGold},
-            {"changePeople", s.changePeople},     {"changeHappiness", s.changeHappiness},
-            {"nextEventId", s.nextEventId},       {"isYes", s.isYes}};
+    return {{"answer", OrNull(s.answer)},           {"changeGold", s.changeGold},   {"changePeople", s.changePeople},
+            {"changeHappiness", s.changeHappiness}, {"nextEventId", s.nextEventId}, {"isYes", s.isYes}};
 }
 
 Json EventJson(const KingdomEvent& e) {
@@ -43,18 +42,12 @@ Json EventJson(const KingdomEvent& e) {
 }
 
 Json SpecialEventJson(const SpecialEvent& c) {
-    return {{"eventCode", OrNull(c.eventCode)},
-            {"eventName", OrNull(c.eventName)},
-            {"description", OrNull(c.description)},
-            {"happenMessage", OrNull(c.happenMessage)},
-            {"affectStat", OrNull(c.affectStat)},
-            {"changeStatNumber", c.changeStatNumber},
-            {"requireGold", c.requireGold},
-            {"requirePeople", c.requirePeople},
-            {"requireHappy", c.requireHappy},
-            {"occurDay", c.occurDay},
-            {"toldTheKing", c.toldTheKing},
-            {"toldDay", c.toldDay}};
+    return {{"eventCode", OrNull(c.eventCode)},     {"eventName", OrNull(c.eventName)},
+            {"description", OrNull(c.description)}, {"happenMessage", OrNull(c.happenMessage)},
+            {"affectStat", OrNull(c.affectStat)},   {"changeStatNumber", c.changeStatNumber},
+            {"requireGold", c.requireGold},         {"requirePeople", c.requirePeople},
+            {"requireHappy", c.requireHappy},       {"occurDay", c.occurDay},
+            {"toldTheKing", c.toldTheKing},         {"toldDay", c.toldDay}};
 }
 
 }  // namespace

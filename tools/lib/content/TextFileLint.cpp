@@ -34,8 +34,9 @@ void TextFileLint::Check(std::string_view text, const std::string& file, LintFin
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int line = static_cast<int>(i);
         if (auto column = FirstNonUtf8Column(lines[i]))
-            out.Error(file, line, "the byte at column " + std::to_string(*column) +
-                                      " is not UTF-8: save the file as UTF-8 without a byte-order mark");
+            out.Error(file, line,
+                      "the byte at column " + std::to_string(*column) +
+                          " is not UTF-8: save the file as UTF-8 without a byte-order mark");
         if (lines[i].empty() && i + 1 < lines.size())
             out.Error(file, line, "an empty line is read as a record with empty cells");
         else if (lines[i].starts_with(' ') && !lines[i].ends_with(' '))

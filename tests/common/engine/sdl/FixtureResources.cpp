@@ -18,7 +18,8 @@ FixtureResources::FixtureResources(const std::vector<std::string>& scenes) {
         fs::create_directory_symlink(shipped / kind, root_ / kind);
     std::string list = "{\"scenes\": [";
     for (const std::string& scene : scenes) {
-        fs::copy_file(fs::path(VELLMORA_FIXTURES_DIR) / "render" / (scene + ".json"), root_ / "scenes" / (scene + ".json"));
+        fs::copy_file(fs::path(VELLMORA_FIXTURES_DIR) / "render" / (scene + ".json"),
+                      root_ / "scenes" / (scene + ".json"));
         list += (list.back() == '[' ? "\"" : ", \"") + scene + "\"";
     }
     std::ofstream(root_ / "scenes" / "BuildList.json") << list << "]}";

@@ -12,7 +12,9 @@ using namespace engine;
 
 namespace sdl_testing {
 
-float Difference(const Color& a, const Color& b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
+float Difference(const Color& a, const Color& b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
 float Brightness(const Color& c) { return (c.r + c.g + c.b) / 3; }
 
 SDL_Point OnTarget(const OffscreenTarget& target, Vector2 screen) {
@@ -22,7 +24,9 @@ SDL_Point OnTarget(const OffscreenTarget& target, Vector2 screen) {
     return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
 }
 
-SDL_Point WorldOnTarget(const OffscreenTarget& target, Vector3 world) { return OnTarget(target, Camera::WorldToScreen(world)); }
+SDL_Point WorldOnTarget(const OffscreenTarget& target, Vector3 world) {
+    return OnTarget(target, Camera::WorldToScreen(world));
+}
 
 int CountPixels(const OffscreenTarget& target, const SDL_Rect& region, const std::function<bool(const Color&)>& test) {
     int count = 0;

@@ -56,8 +56,15 @@ TEST(SaveCodec, ReadsWhatThePlayedSaveHoldsInItsCollections) {
     // Lists with spare capacity give only their elements; the wrapped ring reads oldest first.
     EXPECT_EQ(*k.specialBuildings, (std::vector<std::string>{"NhaTho", "", "ChoPhien", "Th\xC3\xA1pC\xE1\xBB\x95"}));
     EXPECT_EQ(*u.boughtItems, (std::vector<std::string>{"Pet1", "Pet2"}));
-    EXPECT_EQ(*k.happenedQueue, (std::deque<std::string>{"Cu5", "Cu6", "Cu7", "M\xE1\xBB\x9Bi" "1", "M\xE1\xBB\x9Bi" "2",
-                                                         "M\xE1\xBB\x9Bi" "3", "M\xE1\xBB\x9Bi" "4"}));
+    EXPECT_EQ(*k.happenedQueue, (std::deque<std::string>{"Cu5", "Cu6", "Cu7",
+                                                         "M\xE1\xBB\x9Bi"
+                                                         "1",
+                                                         "M\xE1\xBB\x9Bi"
+                                                         "2",
+                                                         "M\xE1\xBB\x9Bi"
+                                                         "3",
+                                                         "M\xE1\xBB\x9Bi"
+                                                         "4"}));
     ASSERT_EQ(k.happens->size(), 300u);
     const auto [secondKey, secondValue] = *std::next(k.happens->begin());
     EXPECT_EQ(secondKey, "SuKien001");
@@ -120,7 +127,8 @@ TEST(SaveCodec, EveryRecordRoundTripsExactlyAndTheBytesAreStable) {
          HistoryMaps({{"A", true}, {"B", false}, {"C", true}}, {{"A", false}, {"B", true}, {"C", false}},
                      {{{"A", true}, {"B", true}, {"C", false}}})},
         {"a key more, then a key fewer",
-         HistoryMaps({{"A", true}, {"B", false}}, {{"A", false}, {"B", true}, {"C", true}}, {{{"A", true}, {"B", false}}})},
+         HistoryMaps({{"A", true}, {"B", false}}, {{"A", false}, {"B", true}, {"C", true}},
+                     {{{"A", true}, {"B", false}}})},
         {"the same keys in another order",
          HistoryMaps({{"A", true}, {"B", false}, {"C", true}}, {{"C", false}, {"B", true}, {"A", true}}, std::nullopt)},
         {"an empty map between two full ones",
@@ -152,14 +160,17 @@ TEST(SaveCodec, AFreshSaveWritesEmptyMapsWithoutPairsAndTheGamesComparer) {
     NodeId happens = MemberOf(g, kingdom, "happens").Node();
     EXPECT_EQ(MemberOf(g, happens, "HashSize").AsInt32(), 0);
     EXPECT_EQ(g.ClassOf(happens).MemberIndex("KeyValuePairs"), -1);
-    EXPECT_EQ(g.ClassOf(MemberOf(g, happens, "Comparer").Node()).name, "System.Collections.Generic.InternalStringComparer");
+    EXPECT_EQ(g.ClassOf(MemberOf(g, happens, "Comparer").Node()).name,
+              "System.Collections.Generic.InternalStringComparer");
     // One comparer object serves every map, as the platform's default comparer does.
-    EXPECT_EQ(MemberOf(g, MemberOf(g, kingdom, "selectNo").Node(), "Comparer").Node(), MemberOf(g, happens, "Comparer").Node());
+    EXPECT_EQ(MemberOf(g, MemberOf(g, kingdom, "selectNo").Node(), "Comparer").Node(),
+              MemberOf(g, happens, "Comparer").Node());
 }
 
 TEST(SaveCodec, AStoreThatLacksFieldsGivesTheirStartValues) {
     Graph g;
-    std::uint32_t userData = g.AddClass({"UserData", "OlderGame", {"diamond"}, {MemberType::Primitive(PrimitiveType::Single)}});
+    std::uint32_t userData =
+        g.AddClass({"UserData", "OlderGame", {"diamond"}, {MemberType::Primitive(PrimitiveType::Single)}});
     g.root = g.AddObject(userData);
     g.Slots(g.root)[0] = Value::Single(42.5f);
     UserData u = Decoded(Writer::Write(g));
@@ -186,12 +197,17 @@ TEST(SaveCodec, RefusesGraphsThatAreNoSaveWithOneReason) {
         std::function<void(Graph&, NodeId)> edit;
         const char* error;
     } cases[] = {
-        {"root of another class", [](Graph& g, NodeId kingdom) { g.root = kingdom; }, "the root object is a KingdomStat, not a UserData"},
+        {"root of another class", [](Graph& g, NodeId kingdom) { g.root = kingdom; },
+         "the root object is a KingdomStat, not a UserData"},
         {"a member of another type",
-         [](Graph& g, NodeId kingdom) { g.classes[g.nodes[kingdom].typeIndex].memberTypes[0].primitive = PrimitiveType::Int64; },
+         [](Graph& g, NodeId kingdom) {
+             g.classes[g.nodes[kingdom].typeIndex].memberTypes[0].primitive = PrimitiveType::Int64;
+         },
          "kingdomStat.people: stored as Int64, not Int32"},
         {"a list larger than its array",
-         [](Graph& g, NodeId kingdom) { SetMember(g, MemberOf(g, kingdom, "finishedStories").Node(), "_size", Value::Int32(3)); },
+         [](Graph& g, NodeId kingdom) {
+             SetMember(g, MemberOf(g, kingdom, "finishedStories").Node(), "_size", Value::Int32(3));
+         },
          "kingdomStat.finishedStories: a size of 3 beyond the 2 slots"},
         {"a null element",
          [](Graph& g, NodeId kingdom) {
@@ -199,7 +215,9 @@ TEST(SaveCodec, RefusesGraphsThatAreNoSaveWithOneReason) {
          },
          "kingdomStat.finishedStories: a null element"},
         {"a queue head outside its ring",
-         [](Graph& g, NodeId kingdom) { SetMember(g, MemberOf(g, kingdom, "happenedQueue").Node(), "_head", Value::Int32(7)); },
+         [](Graph& g, NodeId kingdom) {
+             SetMember(g, MemberOf(g, kingdom, "happenedQueue").Node(), "_head", Value::Int32(7));
+         },
          "kingdomStat.happenedQueue: a head of 7 outside its ring of 7"},
         {"a key twice",
          [](Graph& g, NodeId kingdom) {
@@ -208,13 +226,16 @@ TEST(SaveCodec, RefusesGraphsThatAreNoSaveWithOneReason) {
          },
          "kingdomStat.happens: the key \"SuKien000\" twice"},
         {"buckets without pairs",
-         [](Graph& g, NodeId kingdom) { SetMember(g, MemberOf(g, kingdom, "selectYes").Node(), "HashSize", Value::Int32(3)); },
+         [](Graph& g, NodeId kingdom) {
+             SetMember(g, MemberOf(g, kingdom, "selectYes").Node(), "HashSize", Value::Int32(3));
+         },
          "kingdomStat.selectYes: buckets but no KeyValuePairs"},
         {"another comparer",
          [](Graph& g, NodeId) {
              // The comparer's class and the maps' declarations of it, so the stream stays consistent.
              for (ClassInfo& info : g.classes) {
-                 if (info.name == "System.Collections.Generic.InternalStringComparer") info.name = "System.OrdinalIgnoreCaseComparer";
+                 if (info.name == "System.Collections.Generic.InternalStringComparer")
+                     info.name = "System.OrdinalIgnoreCaseComparer";
                  for (MemberType& type : info.memberTypes)
                      if (type.className == "System.Collections.Generic.InternalStringComparer")
                          type.className = "System.OrdinalIgnoreCaseComparer";
@@ -290,7 +311,8 @@ TEST(SaveCodec, FloatsThatAreNotNumbersRoundTrip) {
 TEST(SaveCodec, BytesThatAreNoStreamAreRefusedWithTheReadersReason) {
     UserDataReadResult read = SaveCodec::Decode("not a save at all");
     EXPECT_FALSE(read.data);
-    EXPECT_EQ(read.error, "not a readable object stream (at byte 0: the stream does not start with a serialization header)");
+    EXPECT_EQ(read.error,
+              "not a readable object stream (at byte 0: the stream does not start with a serialization header)");
 }
 
 }  // namespace

@@ -26,11 +26,9 @@ TEST(MiniGameLoader, EveryLineAfterTheHeaderIsAnEntryAndShortLinesMatchNothing) 
         testdata::MiniGameFixture(std::string(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_DATA)));
     const std::vector<Entry> expected = {
         {"Ta giảm thuế", "applause"},  // the carriage return stays in the third column
-        {"Ta tăng thuế", "sad"},
-        {"Trẫm đi ngủ", "confused"},
+        {"Ta tăng thuế", "sad"},      {"Trẫm đi ngủ", "confused"},
         {std::nullopt, std::nullopt},  // two columns only
-        {"TA GIẢM THUẾ", "sad"},
-        {"Ta  đi ngủ", "applause"},
+        {"TA GIẢM THUẾ", "sad"},      {"Ta  đi ngủ", "applause"},
         {std::nullopt, std::nullopt},  // the empty line after the last line feed
     };
     EXPECT_EQ(Entries(datas), expected);
@@ -45,16 +43,19 @@ TEST(MiniGameLoader, WordLinesTakeTheirCountOfWordsThenThreeEmptyListsFollow) {
     auto allWords = MiniGameLoader::LoadAllWords(
         testdata::MiniGameFixture(std::string(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_ALL_WORD)));
     const Words expected = {
-        {"Ta", "Trẫm"},  // the count leaves out the column holding the carriage return
+        {"Ta", "Trẫm"},          // the count leaves out the column holding the carriage return
         {"giảm", "tăng", "đi"},  // the count read with spaces around it
-        {"thuế", "ngủ"},  // a count of 5 with two words on the line
-        {},  // a count that is no number counts as 0
-        {},  // the empty last line
-        {}, {}, {},
+        {"thuế", "ngủ"},         // a count of 5 with two words on the line
+        {},                      // a count that is no number counts as 0
+        {},                      // the empty last line
+        {},
+        {},
+        {},
     };
     EXPECT_EQ(allWords, expected);
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{
-                                "Vellmora - MiniGameWord.tsv line 3: the count 5 names more words than the line holds (2)"});
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{
+                  "Vellmora - MiniGameWord.tsv line 3: the count 5 names more words than the line holds (2)"});
 
     EXPECT_EQ(MiniGameLoader::LoadAllWords(""), Words(3));
     EXPECT_EQ(MiniGameLoader::LoadAllWords("h\n-2\ta\tb"), Words(4));

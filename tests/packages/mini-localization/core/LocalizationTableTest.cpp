@@ -49,11 +49,11 @@ TEST_F(LocalizationTableTest, ReadsEntriesInOrderWithTheFirstOfAKeyWinningAndVal
         {"general_accept_btn", "Đồng ý"},
         {"general_cancel_btn", "Hủy"},
         {"two_lines", "Dòng một\nDòng hai"},
-        {"rich", "<b>Vua</b> & dân"},          // escaped twice in the file
+        {"rich", "<b>Vua</b> & dân"},  // escaped twice in the file
         {"escaped_once", "<i>"},
-        {"ampersand_last", "&lt;"},            // "&#38;" is resolved after "&lt;"
+        {"ampersand_last", "&lt;"},  // "&#38;" is resolved after "&lt;"
         {"quotes", "\"Vâng\" 'ạ'"},
-        {"nested", "Xin chào <thần dân> "},    // all text inside, CDATA included
+        {"nested", "Xin chào <thần dân> "},  // all text inside, CDATA included
         {"empty", ""},
     };
     EXPECT_EQ(Entries(), expected);

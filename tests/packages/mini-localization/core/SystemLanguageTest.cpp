@@ -7,10 +7,10 @@ namespace {
 using namespace Korvane::MiniLocalization;
 
 TEST(SystemLanguage, NamesAndNumbersAreTheStoredOnes) {
-    const std::pair<int, const char*> spots[] = {{0, "Afrikaans"},          {10, "English"},
-                                                 {31, "SerboCroatian"},     {39, "Vietnamese"},
-                                                 {40, "ChineseSimplified"}, {41, "ChineseTraditional"},
-                                                 {42, "Unknown"}};
+    const std::pair<int, const char*> spots[] = {
+        {0, "Afrikaans"},   {10, "English"},           {31, "SerboCroatian"},
+        {39, "Vietnamese"}, {40, "ChineseSimplified"}, {41, "ChineseTraditional"},
+        {42, "Unknown"}};
     for (const auto& [number, name] : spots) {
         EXPECT_EQ(LanguageName(static_cast<SystemLanguage>(number)), name);
         EXPECT_EQ(LanguageFromName(name), static_cast<SystemLanguage>(number));

@@ -62,9 +62,12 @@ TEST_F(BannersTest, TopBannerMessagesScrollOneAfterAnotherAcrossTheScreen) {
         EXPECT_FLOAT_EQ(label->transform().localPosition().x, controller->x);
         const float width = label->GetComponent<engine::RichText>()->preferredWidth();
         const double start = engine::Time::timeAsDouble();
-        ASSERT_TRUE(scene.driver.RunUntil([&] { return scene.driver.LabelText(topFloat + "/txtMessage") != message ||
-                                                       !scene.driver.IsActive(topFloat + "/board"); },
-                                          60));
+        ASSERT_TRUE(scene.driver.RunUntil(
+            [&] {
+                return scene.driver.LabelText(topFloat + "/txtMessage") != message ||
+                       !scene.driver.IsActive(topFloat + "/board");
+            },
+            60));
         // It crossed from x to -x - width at moveSpeed on average.
         EXPECT_NEAR(engine::Time::timeAsDouble() - start, (width + 2 * controller->x) / 110, 2.0 / 60);
     }

@@ -43,7 +43,8 @@ protected:
 
     // Opens a box and lets its show effect end, so that its buttons can be clicked.
     TMP_UIMessageBoxPopup* Box(bool hasCloseBtn, const std::vector<ButtonOption>& options = {}) {
-        auto* box = dynamic_cast<TMP_UIMessageBoxPopup*>(UIManager::MessageBox("Tiêu đề", "Nội dung", hasCloseBtn, options));
+        auto* box =
+            dynamic_cast<TMP_UIMessageBoxPopup*>(UIManager::MessageBox("Tiêu đề", "Nội dung", hasCloseBtn, options));
         scene.driver.StepSeconds(0.6);
         return box;
     }

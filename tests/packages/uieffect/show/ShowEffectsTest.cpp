@@ -92,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                        move->_moveType = Direction::Up;
                        return move;
                    },
-                   [](const engine::GameObject& o) { return o.rectTransform()->anchoredPosition().y; }, -640, 0,
-                   -640}),
+                   [](const engine::GameObject& o) { return o.rectTransform()->anchoredPosition().y; }, -640, 0, -640}),
     CaseName);
 
 TEST(ScaleShowEffect, GrowsOnlyWidthAndHeightAndShrinksEveryAxis) {

@@ -73,18 +73,20 @@ TEST(ContentCommand, DumpPrintsTheRecordsUnderTheirNames) {
 }
 
 TEST(ContentCommand, DumpShowsWhatTheGameLoggedAndWhatStayedAbsent) {
-    TextFolder folder({{"Vellmora - Event2_vi.tsv", "h\nh\nDan\tGhost\tE1\t0\t_\t_\t_\t_\t_\t_\t0\t0\t0\t\tQ\tY\t1\t2\t3\tN\t"
-                                                   "4\t5\t6\t0\t\t\t\t\n"},
+    TextFolder folder({{"Vellmora - Event2_vi.tsv",
+                        "h\nh\nDan\tGhost\tE1\t0\t_\t_\t_\t_\t_\t_\t0\t0\t0\t\tQ\tY\t1\t2\t3\tN\t"
+                        "4\t5\t6\t0\t\t\t\t\n"},
                        {"Vellmora - EventSpecial_vi", "h\nh\n"},
                        {"Vellmora - Visit Places.tsv", "h\nBien"},
                        {"Vellmora - Localize Text_vi.tsv", "h\nbad\xFFkey\t\ttext"}});
     Result result = RunTool({"dump", folder.Root()});
     ASSERT_EQ(result.code, 0) << result.err;
     nlohmann::ordered_json dump = nlohmann::ordered_json::parse(result.out);
-    EXPECT_EQ(dump["log"], (nlohmann::ordered_json{
-                               "Data table \"Vellmora - Character_vi\" not found; it is loaded empty",
-                               "character code Ghost not found in character datas",
-                               "Parse error at line 3 : Vellmora - Event2_vi: the line is empty (an event needs 28) "}));
+    EXPECT_EQ(dump["log"],
+              (nlohmann::ordered_json{
+                  "Data table \"Vellmora - Character_vi\" not found; it is loaded empty",
+                  "character code Ghost not found in character datas",
+                  "Parse error at line 3 : Vellmora - Event2_vi: the line is empty (an event needs 28) "}));
     EXPECT_EQ(dump["events"][0]["displayName"], nullptr);
     EXPECT_EQ(dump["specialEvents"][0]["eventCode"], nullptr);  // the blank last line
     EXPECT_EQ(dump["visitPlaces"][0]["name"], nullptr);
@@ -105,9 +107,13 @@ TEST(ContentCommand, LintExitsOneOnErrorsOnly) {
 }
 
 TEST(ContentCommand, ACommandLineThatMakesNoSenseShowsTheUsage) {
-    const std::vector<std::vector<std::string>> wrong = {
-        {}, {"lint"}, {"dump"}, {"show", FIXTURE}, {"dump", FIXTURE, "--lang"}, {"lint", FIXTURE, FIXTURE},
-        {"lint", FIXTURE, "--lang", "en"}};
+    const std::vector<std::vector<std::string>> wrong = {{},
+                                                         {"lint"},
+                                                         {"dump"},
+                                                         {"show", FIXTURE},
+                                                         {"dump", FIXTURE, "--lang"},
+                                                         {"lint", FIXTURE, FIXTURE},
+                                                         {"lint", FIXTURE, "--lang", "en"}};
     for (const auto& args : wrong) {
         Result result = RunTool(args);
         EXPECT_EQ(result.code, 2) << ::testing::PrintToString(args);

@@ -143,81 +143,87 @@ TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
         {"a change that is not a number",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 21, "5x"); },
          {Vi(HARVEST) + "warning: column 21 (No changeHappiness) is not a number: \"5x\"; all three changes of the "
-               "answer count as 0"}},
+                        "answer count as 0"}},
         {"condition id naming no event",
          [](const Resources& r) { r.SetCell(EVENTS_VI, BUILD_CHURCH, 5, "XinTienXayNhaTh0"); },
          {Vi(BUILD_CHURCH) + "error: requireYes names XinTienXayNhaTh0, which is no event of this table",
-          Vi(BUILD_CHURCH) + "warning: event XayNhaTho can never be asked: its requireYes needs \"XinTienXayNhaTh0\" answered "
-               "Yes: \"XinTienXayNhaTh0\" names no event",
+          Vi(BUILD_CHURCH) +
+              "warning: event XayNhaTho can never be asked: its requireYes needs \"XinTienXayNhaTh0\" answered "
+              "Yes: \"XinTienXayNhaTh0\" names no event",
           Vi(HAPPY_END) + "warning: event KetThucCoHau can never be asked: its requireYes needs \"XayNhaTho\" answered "
-               "Yes: XayNhaTho can never be asked"}},
+                          "Yes: XayNhaTho can never be asked"}},
         {"id in the wrong case",
          [](const Resources& r) { r.SetCell(EVENTS_VI, BUILD_CHURCH, 5, "xintienxaynhatho"); },
          {Vi(BUILD_CHURCH) + "error: requireYes names xintienxaynhatho, which is no event of this table (ids are "
-               "case-sensitive: did you mean XinTienXayNhaTho?)"}},
+                             "case-sensitive: did you mean XinTienXayNhaTho?)"}},
         {"empty condition cell",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 4, ""); },
          {Vi(HARVEST) + "error: requireHappen is empty; write _ for no condition (an empty cell names the empty id, so "
-               "the requirement is never met)"}},
+                        "the requirement is never met)"}},
         {"empty marker with white space",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 6, "_ "); },
          {Vi(HARVEST) + "error: requireNo holds \"_ \": only a cell of exactly _ means no condition, so this "
-               "requirement is never met"}},
+                        "requirement is never met"}},
         {"unknown character",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 1, "Ghost"); },
          {Vi(HARVEST) + "error: character code \"Ghost\" is not in the character table, so the question has no name to "
-               "show",
+                        "show",
           Vi(HARVEST) + "error: character \"Ghost\" has no picture (sprites/**/Ghost.svg or .png); the previous "
-               "character's picture would walk in"}},
+                        "character's picture would walk in"}},
         {"missing picture",
          [](const Resources& r) { fs::remove(r.Root() / "sprites" / "characters" / "ThayTu.svg"); },
          {Vi(ASK_CHURCH) + "error: character \"ThayTu\" has no picture (sprites/**/ThayTu.svg or .png); the previous "
-               "character's picture would walk in"}},
+                           "character's picture would walk in"}},
         {"duplicate event id",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 2, "XinTienXayNhaTho"); },
          {Vi(HARVEST) + "error: event id XinTienXayNhaTho is already used at line 5; the two share one history entry, "
-               "so ids must be unique"}},
+                        "so ids must be unique"}},
         {"id with a space around it",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 2, "MuaTot "); },
-         {Vi(HARVEST) + "error: event id \"MuaTot \" has white space or a line break around it; condition cells trim the "
-               "ids they name, so none can ever name this one: write \"MuaTot\""}},
+         {Vi(HARVEST) +
+          "error: event id \"MuaTot \" has white space or a line break around it; condition cells trim the "
+          "ids they name, so none can ever name this one: write \"MuaTot\""}},
         {"story without events",
          [](const Resources& r) { r.SetCell(EVENTS_EN, LU_CHUOT, 24, ""); },
          {"text/Vellmora - Event2_en.tsv: warning: story LuChuot has no events: when it is drawn, the day's story "
           "attempt finds nothing"}},
         {"story that is no series",
          [](const Resources& r) { r.SetCell(EVENTS_VI, LU_CHUOT, 24, "LuChuott"); },
-         {Vi(LU_CHUOT) + "warning: event LuChuot1 can never be asked: its story \"LuChuott\" is not one of the story series "
-               "(LuChuot, KhoBau, NuHoangTuyet, SieuTrom, LoveStory, ThanhGuomDietRong, EmGaiElfMatTich)"}},
+         {Vi(LU_CHUOT) +
+          "warning: event LuChuot1 can never be asked: its story \"LuChuott\" is not one of the story series "
+          "(LuChuot, KhoBau, NuHoangTuyet, SieuTrom, LoveStory, ThanhGuomDietRong, EmGaiElfMatTich)"}},
         {"NotHappen outside the script",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 13, "NotHappen"); },
          {Vi(HARVEST) + "warning: event MuaTot can never be asked: its repeat rule is NotHappen, and only the scripted "
-               "events (StartGame, ThongBaoMiniGame, UnlockMiniGame) and the challenge announcement are asked "
-               "despite it"}},
+                        "events (StartGame, ThongBaoMiniGame, UnlockMiniGame) and the challenge announcement are asked "
+                        "despite it"}},
         {"requirement of an answer the buttons never offer",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 6, "StartGame"); },
-         {Vi(HARVEST) + "warning: event MuaTot can never be asked: its requireNo needs \"StartGame\" answered No: "
-               "StartGame is never answered No (a storyteller page records no answer, and its buttons must offer "
-               "that answer)"}},
+         {Vi(HARVEST) +
+          "warning: event MuaTot can never be asked: its requireNo needs \"StartGame\" answered No: "
+          "StartGame is never answered No (a storyteller page records no answer, and its buttons must offer "
+          "that answer)"}},
         {"requirement ruled out by its own exclusion",
          [](const Resources& r) {
              r.SetCell(EVENTS_VI, HARVEST, 4, "StartGame");
              r.SetCell(EVENTS_VI, HARVEST, 7, "SpecialEvent,StartGame");
          },
          {Vi(HARVEST) + "warning: event MuaTot can never be asked: every event its requireHappen names is also in its "
-               "dontHappenIfHappen, so meeting the one rules it out"}},
+                        "dontHappenIfHappen, so meeting the one rules it out"}},
         {"exclusion without a requirement",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 8, "StartGame"); },
-         {Vi(HARVEST) + "warning: dontHappenIfYes is ignored because requireYes is _: an exclusion only applies beside a "
-               "requirement of the same kind"}},
+         {Vi(HARVEST) +
+          "warning: dontHappenIfYes is ignored because requireYes is _: an exclusion only applies beside a "
+          "requirement of the same kind"}},
         {"repeat rule in the wrong case",
          [](const Resources& r) { r.SetCell(EVENTS_VI, START_GAME, 13, "ask1time"); },
-         {Vi(START_GAME) + "warning: repeat \"ask1time\" is not Ask1Time (repetition rules are compared exactly), so the "
-               "event repeats freely"}},
+         {Vi(START_GAME) +
+          "warning: repeat \"ask1time\" is not Ask1Time (repetition rules are compared exactly), so the "
+          "event repeats freely"}},
         {"ending on a question",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 27, "1"); },
          {Vi(HARVEST) + "warning: badEnding is set, but only storyteller pages (characterName NguoiKeChuyen) end the "
-               "game; here it is ignored"}},
+                        "game; here it is ignored"}},
         {"CR LF line ends",
          [](const Resources& r) {
              std::string text = r.Read(EVENTS_EN), crlf;
@@ -232,8 +238,9 @@ TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
                           "ends the game badly at this storyteller page"}},
         {"announcement that tells nothing",
          [](const Resources& r) { r.SetCell(EVENTS_VI, SPECIAL_EVENT, 19, ""); },
-         {Vi(SPECIAL_EVENT) + "error: the No answer of SpecialEvent is empty: choosing it tells the king nothing, so the "
-               "announcement comes back at every question"}},
+         {Vi(SPECIAL_EVENT) +
+          "error: the No answer of SpecialEvent is empty: choosing it tells the king nothing, so the "
+          "announcement comes back at every question"}},
         {"no announcement",
          [](const Resources& r) { r.SetCell(EVENTS_EN, SPECIAL_EVENT, 2, "SpecialEvent2"); },
          {"text/Vellmora - Event2_en.tsv: error: no event has the id SpecialEvent: the king can never be told of a "
@@ -261,7 +268,9 @@ TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
          {"text/Vellmora - EventSpecial_vi.tsv:5: error: this line of one or two cells (a blank last line counts) "
           "gives a challenge with no texts, which can be drawn like any other: remove it"}},
         {"short challenge line",
-         [](const Resources& r) { r.Write("Vellmora - EventSpecial_en", r.Read("Vellmora - EventSpecial_en") + "\nA\tB\tC"); },
+         [](const Resources& r) {
+             r.Write("Vellmora - EventSpecial_en", r.Read("Vellmora - EventSpecial_en") + "\nA\tB\tC");
+         },
          {"text/Vellmora - EventSpecial_en.tsv:5: error: the line has 3 cells (a challenge needs 9); the game skips "
           "this line"}},
         {"no challenges",
@@ -276,13 +285,15 @@ TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
          {"text/Vellmora - Visit Places.tsv:4: warning: the line has fewer than 3 cells, so the place has neither "
           "code nor name"}},
         {"byte-order mark",
-         [](const Resources& r) { r.Write("Vellmora - Character_en", "\xEF\xBB\xBF" + r.Read("Vellmora - Character_en")); },
+         [](const Resources& r) {
+             r.Write("Vellmora - Character_en", "\xEF\xBB\xBF" + r.Read("Vellmora - Character_en"));
+         },
          {"text/Vellmora - Character_en.tsv:1: error: the file starts with a byte-order mark, which becomes part of "
           "the first cell"}},
         {"bytes that are not UTF-8",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 14, "Mùa \xFF tốt"); },
          {Vi(HARVEST) + "error: the byte at column 53 is not UTF-8: save the file as UTF-8 without a byte-order "
-               "mark"}},
+                        "mark"}},
         {"line feed at the end",
          [](const Resources& r) { r.Write("Vellmora - Visit Places", r.Read("Vellmora - Visit Places") + "\n"); },
          {"text/Vellmora - Visit Places.tsv: error: the file ends with a line feed: the empty last line is read as "
@@ -290,7 +301,7 @@ TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
         {"markup in a question",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 14, "<b>Harvest</b>"); },
          {Vi(HARVEST) + "error: the question holds < or >: typed texts are shown letter by letter, so markup would "
-               "be typed out"}},
+                        "be typed out"}},
         {"a question of separators only",
          [](const Resources& r) { r.SetCell(EVENTS_VI, HARVEST, 14, "##"); },
          {Vi(HARVEST) + "error: the question is empty or only '#': it has no sentence to type before its buttons"}},
@@ -310,7 +321,7 @@ TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
         {"languages in another order",
          [](const Resources& r) { r.SetCell(EVENTS_EN, HARVEST, 2, "MuaXau"); },
          {En(HARVEST) + "error: event MuaXau stands where the vi table has MuaTot; both languages list the events in "
-               "one order"}},
+                        "one order"}},
         {"a quoted challenge description",
          [](const Resources& r) { r.SetCell("Vellmora - EventSpecial_vi", 2, 2, "Rats #1"); },
          {"text/Vellmora - EventSpecial_vi.tsv:3: error: the description is quoted in a dialog: it may hold no '#' "
@@ -320,7 +331,8 @@ TEST(ContentLint, EachFaultIsReportedWithFileAndLine) {
          {"text/Vellmora - Character_en: error: the table is missing (looked for \"Vellmora - Character_en\" in "
           "text/, with or without an extension); the game loads it empty"}},
     };
-    ExpectFindings(cases, [](const std::string& name) { return Resources(name); }, ContentLint::Scope::Tables);
+    ExpectFindings(
+        cases, [](const std::string& name) { return Resources(name); }, ContentLint::Scope::Tables);
 }
 
 TEST(ContentLint, WarningsAloneAreNoErrors) {
@@ -354,7 +366,8 @@ TEST(ContentLint, TheShippedGameHasWhatTheGameNeeds) {
              // Its first event made to require itself.
              const std::string text = r.Read(EVENTS_VI);
              const int line = r.LineWith(EVENTS_VI, 24, "LuChuot");
-             const std::string id(TableText::SplitCells(TableText::SplitLines(text)[static_cast<std::size_t>(line)])[2]);
+             const std::string id(
+                 TableText::SplitCells(TableText::SplitLines(text)[static_cast<std::size_t>(line)])[2]);
              r.SetCell(EVENTS_VI, line, 4, id);
          },
          {"is never reached in a playthrough of the story"}},

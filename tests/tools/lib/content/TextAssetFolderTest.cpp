@@ -16,7 +16,8 @@ TEST(TextAssetFolder, FindsAnAssetByNameWithOrWithoutExtension) {
     fs::path root = fs::path(testing::TempDir()) / ("text_assets_" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "sub");
-    for (const char* name : {"Table_vi.txt", "Table_vi.tsv", "Plain", "Places.tsv", "Places.tsv.txt", "Two.tsv.txt", "sub/Deep.tsv"})
+    for (const char* name :
+         {"Table_vi.txt", "Table_vi.tsv", "Plain", "Places.tsv", "Places.tsv.txt", "Two.tsv.txt", "sub/Deep.tsv"})
         std::ofstream(root / name) << name;
 
     TextAssetFolder folder(root);
@@ -31,8 +32,8 @@ TEST(TextAssetFolder, FindsAnAssetByNameWithOrWithoutExtension) {
         {"Plain", "Plain"},
         {"Places.tsv", "Places.tsv"},  // exact wins over "Places.tsv" + ".txt"
         {"Places", "Places.tsv"},
-        {"Two", nullptr},              // only one extension comes off
-        {"Deep", nullptr},             // assets sit at the top of the folder
+        {"Two", nullptr},   // only one extension comes off
+        {"Deep", nullptr},  // assets sit at the top of the folder
         {"table_vi", nullptr},
     };
     for (const Case& c : cases) {
