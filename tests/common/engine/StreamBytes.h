@@ -44,3 +44,22 @@ public:
 private:
     std::string bytes_;
 };
+
+// The class the reader's and writer's tests share: "Box" { Int32 n; String s; Box next } of
+// library 2, opened as object `id`.
+inline StreamBytes& BoxClass(StreamBytes& b, std::int32_t id) {
+    return b.Byte(5)
+        .Int32(id)
+        .Text("Box")
+        .Int32(3)
+        .Text("n")
+        .Text("s")
+        .Text("next")
+        .Byte(0)
+        .Byte(1)
+        .Byte(4)
+        .Byte(8)
+        .Text("Box")
+        .Int32(2)
+        .Int32(2);
+}

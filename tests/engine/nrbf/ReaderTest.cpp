@@ -69,24 +69,6 @@ namespace {
 
 constexpr std::int32_t BIG = 0x7FFFFFFF;
 
-// A class "Box" { Int32 n; String s; Box next } of library 2, opened as object `id`.
-StreamBytes& BoxClass(StreamBytes& b, std::int32_t id) {
-    return b.Byte(5)
-        .Int32(id)
-        .Text("Box")
-        .Int32(3)
-        .Text("n")
-        .Text("s")
-        .Text("next")
-        .Byte(0)
-        .Byte(1)
-        .Byte(4)
-        .Byte(8)
-        .Text("Box")
-        .Int32(2)
-        .Int32(2);
-}
-
 // Header, library and the root Box up to its first member value.
 StreamBytes RootBox() {
     StreamBytes b;

@@ -37,20 +37,7 @@ TEST(NrbfWriter, LaysObjectsOutInTheReferenceOrder) {
     // names the class by id; the repeated string is a reference.
     StreamBytes expected;
     expected.Header(1).Library(2, "Lib");
-    expected.Byte(5)
-        .Int32(1)
-        .Text("Box")
-        .Int32(3)
-        .Text("n")
-        .Text("s")
-        .Text("next")
-        .Byte(0)
-        .Byte(1)
-        .Byte(4)
-        .Byte(8)
-        .Text("Box")
-        .Int32(2)
-        .Int32(2);
+    BoxClass(expected, 1);
     expected.Int32(7).String(3, "hi").Reference(4);
     expected.Byte(1).Int32(4).Int32(1).Int32(8).Reference(3).Null();
     expected.End();
