@@ -40,9 +40,13 @@ TEST(PopupBookRender, TheBookFitsTheScreenInBothLanguagesAndShowsFoundAndLockedE
         Random::Seed(42);
         GameScreen screen(GameScreen::Tables::Shipped);
         Preferences::SetString(Constants::PLAYER_PREF_LANGUAGE, shape.language);
+        // Every ending found but the rats' sad one.
         std::ofstream(ReignRecordsFile::Path())
-            << R"({"version": 1, "endings": ["LuChuot_KetVui", "KhoBau_KetBuon", "NoGold"], "reigns": 3,
-                  "bestReign": 27, "daysReigned": 54})";
+            << R"({"version": 1, "reigns": 19, "bestReign": 27, "daysReigned": 254, "endings": ["LuChuot_KetVui",
+                  "KhoBau_KetVui", "KhoBau_HamRuou", "KhoBau_KetBuon", "NuHoangTuyet_KetVui", "NuHoangTuyet_TanBang",
+                  "NuHoangTuyet_KetBuon", "SieuTrom_KetVui", "SieuTrom_KetBuon", "LoveStory_DamCuoi",
+                  "ThanhGuom_ChienThang", "ThanhGuom_ThatBai", "ThanhGuom_HoaBinh", "ElfMatTich_KetVui", "NoPeople",
+                  "NoGold", "NoHappy", "GameOverTangThue"]})";
         Screen::SetSize(shape.width, shape.height);
         LogCapture log;
         ASSERT_TRUE(screen.driver().LoadScene(0));
@@ -65,12 +69,14 @@ TEST(PopupBookRender, TheBookFitsTheScreenInBothLanguagesAndShowsFoundAndLockedE
         EXPECT_LE(panel.x + panel.w, shape.width);
         EXPECT_LE(panel.y + panel.h, shape.height);
         // Lines that do not wrap must be no wider than their place.
-        for (const char* path : {"txtTitle", "txtRecords", "txtPage", "entries/entry1/txtKind"}) {
+        auto width = [&](const std::string& path) {
+            return book->Find(path)->GetComponent<RectTransform>()->rect().width;
+        };
+        for (const char* path : {"txtTitle", "txtRecords", "txtPage"}) {
             auto* label = book->Find(path)->GetComponent<RichText>();
             ASSERT_NE(label, nullptr) << path;
             EXPECT_FALSE(label->text.empty()) << path;
-            EXPECT_LE(label->preferredSize().x, book->Find(path)->GetComponent<RectTransform>()->rect().width)
-                << path << ": " << label->text;
+            EXPECT_LE(label->preferredSize().x, width(path)) << path << ": " << label->text;
         }
         // The rats' two endings share a picture: the happy one is found, the sad one is not,
         // so the same figure is drawn in its colours beside a dark one.
@@ -83,6 +89,21 @@ TEST(PopupBookRender, TheBookFitsTheScreenInBothLanguagesAndShowsFoundAndLockedE
                     0.3f)
                     ++differ;
         EXPECT_GT(differ, found.w * found.h / 8);
+
+        // On every page, each ending's name fits two lines of its place and its kind one.
+        for (int page = 0; page < 3; ++page) {
+            for (int entry = 1; entry <= 9; ++entry) {
+                const std::string cell = "entries/entry" + std::to_string(entry);
+                if (!book->Find(cell)->activeInHierarchy()) continue;
+                const auto* name = book->Find(cell + "/txtName")->GetComponent<RichText>();
+                const auto* kind = book->Find(cell + "/txtKind")->GetComponent<RichText>();
+                EXPECT_LE(name->preferredSize().x, 1.8f * width(cell + "/txtName")) << name->text;
+                EXPECT_LE(kind->preferredSize().x, width(cell + "/txtKind")) << kind->text;
+            }
+            if (page < 2) {
+                ASSERT_TRUE(screen.driver().Click("/CanvasPopup/popupBook/btnNext"));
+            }
+        }
         EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     }
     TextMeasurer::Install(nullptr);

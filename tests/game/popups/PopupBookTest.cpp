@@ -111,6 +111,7 @@ TEST(PopupBook, TheTitlesBookShowsFoundAndLockedEndingsPageByPageInTheLanguageOf
     EXPECT_EQ(Label(screen, "txtRecords"),
               "Triều đại dài nhất: 14 ngày\nSố triều đại: 2\nTổng số ngày trị vì: 20\nKết cục đã gặp: 2/19");
     EXPECT_EQ(Label(screen, "txtTitle"), "Sử sách vương triều");
+    EXPECT_FALSE(screen.driver().Click("/CanvasStart/btnContinue"));  // the book covers the title
     auto* book = UIManager::GetPopup<PopupBook>("popupBook");
     ASSERT_NE(book, nullptr);
     auto picture = [&](int entry) {
