@@ -13,7 +13,8 @@
 namespace {
 
 void RequireConsistent(const ReignRecords& records) {
-    if (records.reigns < 0 || records.bestReign < 0 || records.daysReigned < 0 || records.lastReignDays < 0) std::abort();
+    if (records.reigns < 0 || records.bestReign < 0 || records.daysReigned < 0 || records.lastReignDays < 0)
+        std::abort();
     if (records.reigns > records.daysReigned || records.bestReign > records.daysReigned) std::abort();
     if (records.lastReignDays > records.bestReign) std::abort();
 }

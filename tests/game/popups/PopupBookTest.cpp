@@ -27,6 +27,8 @@ void PlayToTheDaysEnd(GameScreen& screen) {
     ASSERT_TRUE(screen.driver().RunUntil([&] {
         if (screen.Ready(std::string(GameScreen::POPUPS) + "popupDayFinish/btnClose")) return true;
         if (screen.Ready(dialog + "btnNext")) screen.driver().Click(dialog + "btnNext");
+        if (screen.Ready(std::string(GameScreen::POPUPS) + "popupWatchAds/btnClose"))
+            screen.driver().Click(std::string(GameScreen::POPUPS) + "popupWatchAds/btnClose");
         if (DialogManager::runAllTextDone && screen.Ready(dialog + "btnYes")) screen.Answer(true);
         return false;
     }));
@@ -61,41 +63,44 @@ TEST(PopupBook, EachEndingIsRecordedOnceAReignIsCountedOnceAndTheRecordsSurviveR
     EXPECT_EQ(records.reigns, 1);
     EXPECT_EQ(records.daysReigned, 1);
 
-    // Started again after the ending: a new reign, which meets a happy page, plays on and is
-    // resumed once more, then falls at a day's end.
+    // Started again after the ending: a new reign, which meets a happy page and is quit while
+    // the page is up, resumed, lives through its first day and falls at the end of its second.
     screen.Open();
     screen.PassTitle();
     EXPECT_EQ(ReignRecordsFile::Load(), records);
     NoAnnouncement();
+    GameSystem::userdata.specialEvent->occurDay = 99;  // no prophecy strikes in this test
     screen.Force("ForcePage");
     screen.Answer(true);
     ASSERT_TRUE(screen.WaitForPopup("popupSideEffect"));
-    screen.Force("ForcePage", false);
-    screen.Close("popupSideEffect");
-    ASSERT_TRUE(screen.WaitForAnswers());
     records = ReignRecordsFile::Load();
     EXPECT_EQ(records.endingsFound, (std::vector<std::string>{"TrangBuon", "TrangCoHau"}));
     EXPECT_EQ(records.reigns, 2);
     EXPECT_EQ(records.daysReigned, 2);
+    screen.Force("ForcePage", false);
+    GameSystem::SaveUserDataToLocal();
 
     screen.Open();
     screen.PassTitle();
     EXPECT_EQ(ReignRecordsFile::Load(), records);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheDaysEnd(screen));
+    ASSERT_TRUE(screen.WaitForAnswers());
+    ASSERT_EQ(screen.kingdom().dayCount, 1);
     screen.kingdom().gold = -5;
     ASSERT_NO_FATAL_FAILURE(PlayToTheDaysEnd(screen));
     ASSERT_TRUE(GameOverSays(screen, "HẾT"));  // the test tables' word for it
     records = ReignRecordsFile::Load();
     EXPECT_EQ(records.endingsFound, (std::vector<std::string>{"TrangBuon", "TrangCoHau", "NoGold"}));
     EXPECT_EQ(records.reigns, 2);       // the same reign as the happy page
-    EXPECT_EQ(records.daysReigned, 2);  // and on the same day
-    EXPECT_EQ(records.bestReign, 1);
+    EXPECT_EQ(records.daysReigned, 3);  // 1, and 2 for the second reign
+    EXPECT_EQ(records.bestReign, 2);
 
     // The title's book shows them after one more start.
     screen.Open();
     OpenBook(screen);
     // The test tables have none of the book's texts: it reads its own.
     const std::string shown = Label(screen, "txtRecords");
-    for (const char* line : {"Reigns: 2", "Days on the throne: 2", "Endings found: 3/6"})
+    for (const char* line : {"Reigns: 2", "Days on the throne: 3", "Endings found: 3/6"})
         EXPECT_NE(shown.find(line), std::string::npos) << line << " in " << shown;
 }
 
