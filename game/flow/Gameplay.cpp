@@ -26,6 +26,7 @@
 #include "game/kingdom/GameSystem.h"
 #include "game/kingdom/KingdomInPlay.h"
 #include "game/kingdom/LocalizedFormat.h"
+#include "game/kingdom/ReignRecordsFile.h"
 #include "game/localization/KitLanguage.h"
 #include "game/minigame/MiniGameManager.h"
 #include "game/popups/GamePopupIds.h"
@@ -291,12 +292,15 @@ engine::Routine Gameplay::IEStartQuestion() {
 
 engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> page) {
     if (!page->badEnding.empty()) {
+        ReignRecordsFile::RecordEnding(*kingdomStat, page->eventId);
         ReportAnswer(*page, GameplayWatcher::Answer::None);
         co_await IEShowGameOver(page->question, TITLE_BAD_ENDING);
         co_return;  // no further question
     }
-    if (!page->happyEnding.empty())
+    if (!page->happyEnding.empty()) {
+        ReignRecordsFile::RecordEnding(*kingdomStat, page->eventId);
         if (ObjectPool* pool = ObjectPool::Instance.get()) pool->PoolGet("HappyEnding", {0, 0, 0});
+    }
     const Selection& yes = page->selectionYes;
     co_await ShowSideEffect(yes.changePeople, yes.changeHappiness, yes.changeGold, page->question);
     ReportAnswer(*page, GameplayWatcher::Answer::None);
@@ -312,6 +316,7 @@ engine::Routine Gameplay::IEPostEvent() {
     if (!event) co_return;
     const std::string& id = event->eventId;
     if (id == Constants::EVENT_GAME_OVER_TANG_THUE) {
+        ReignRecordsFile::RecordEnding(*kingdomStat, Constants::GAME_OVER_CODE_TANG_THUE);
         co_await IEShowGameOver(EventManager::Tables().GetLocalizeText(Constants::GAME_OVER_CODE_TANG_THUE),
                                 TITLE_GAME_OVER);
     } else if (id == Constants::EVENT_UNLOCK_MINI_GAME) {
@@ -576,6 +581,7 @@ engine::Routine Gameplay::CheckSpecialEventResult() {
 engine::Routine Gameplay::CheckGameOver() {
     const std::string_view cause = DayEndRules::GameOverCause(*kingdomStat);
     if (cause.empty()) co_return;
+    ReignRecordsFile::RecordEnding(*kingdomStat, cause);
     co_await IEShowGameOver(EventManager::Tables().GetLocalizeText(cause), TITLE_GAME_OVER);
 }
 

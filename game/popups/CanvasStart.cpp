@@ -5,6 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/flow/Gameplay.h"
 #include "game/foundation/Utils.h"
+#include "game/popups/GamePopupIds.h"
+#include "packages/mini-popup/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(CanvasStart)
 
@@ -19,6 +21,7 @@ engine::CanvasGroup* GroupOf(const engine::Ref<engine::GameObject>& object) {
 void CanvasStart::Awake() {
     btnContinue = Utils::GetChildComponent<engine::Button>(gameObject(), "btnContinue");
     btnStartNew = Utils::GetChildComponent<engine::Button>(gameObject(), "btnStartNew");
+    btnBook = Utils::GetChildComponent<engine::Button>(gameObject(), "btnBook");
     if (engine::CanvasGroup* game = GroupOf(canvasGameplay)) game->alpha = 0;
     const engine::Ref<CanvasStart> self(this);
     if (btnContinue)
@@ -28,6 +31,10 @@ void CanvasStart::Awake() {
     if (btnStartNew)
         btnStartNew->onClick.AddListener([self] {
             if (self) self->StartNew();
+        });
+    if (btnBook)
+        btnBook->onClick.AddListener([self] {
+            if (self) self->ShowBook();
         });
 }
 
@@ -42,6 +49,11 @@ void CanvasStart::StartNew() {
     buttonClick = true;
     if (Gameplay* gameplay = Gameplay::Instance.get()) gameplay->ResetData();
     FadeAway();
+}
+
+void CanvasStart::ShowBook() {
+    if (buttonClick) return;  // the title is already on its way out
+    Korvane::MiniPopup::UIManager::ShowPopup(GamePopupIds::popupBook);
 }
 
 void CanvasStart::FadeAway() {

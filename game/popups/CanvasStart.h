@@ -1,6 +1,7 @@
 #pragma once
 // The title layer over the game screen: Continue resumes the saved kingdom, New game starts
-// another. It reacts to the first tap only, fades away with its scenery and starts play.
+// another. It reacts to the first tap only, fades away with its scenery and starts play. The
+// chronicle (the endings found and the reign records) opens over it and leaves it as it was.
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
@@ -16,12 +17,14 @@ public:
     std::vector<engine::Ref<engine::SpriteRenderer>> sprites;  // the title's scenery
     engine::Ref<engine::Button> btnContinue;
     engine::Ref<engine::Button> btnStartNew;
+    engine::Ref<engine::Button> btnBook;
     bool buttonClick = false;
     ENGINE_FIELDS(CanvasStart, canvasGameplay, sprites)
 
     void Continue();
     void StartNew();
-    ENGINE_ACTIONS(CanvasStart, Continue, StartNew)
+    void ShowBook();
+    ENGINE_ACTIONS(CanvasStart, Continue, StartNew, ShowBook)
 
     void Awake() override;
 

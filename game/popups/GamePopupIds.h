@@ -18,4 +18,5 @@ struct GamePopupIds {
     static constexpr std::string_view popupStatus = "popupStatus";
     static constexpr std::string_view popupShop = "popupShop";
     static constexpr std::string_view popupKinhLup = "popupKinhLup";
+    static constexpr std::string_view popupBook = "popupBook";
 };

@@ -29,6 +29,10 @@ void AudioSystem::PlayButtonSound() {
     effect->Play();
 }
 
+void AudioSystem::PlayOneShot(const engine::AudioClip& clip) {
+    if (soundEnable && clip && audioSourceEffect) audioSourceEffect->PlayOneShot(clip);
+}
+
 void AudioSystem::SetPlayingTypingSound(bool play) {
     if (audioSourceTyping) audioSourceTyping->SetVolume(play && soundEnable ? 1.0f : 0.0f);
 }

@@ -30,6 +30,8 @@ public:
     // after each toggle.
     void UpdateSetting();
     void PlayButtonSound();
+    // A short sound over whatever the effect source plays, when sound is on.
+    void PlayOneShot(const engine::AudioClip& clip);
     void SetPlayingTypingSound(bool play);
     void SetPlayingCoinSound(bool play);
 

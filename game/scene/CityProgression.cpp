@@ -5,8 +5,11 @@
 #include <string_view>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/tweens/Tweens.h"
 #include "game/kingdom/EventManager.h"
+#include "game/kingdom/GameSystem.h"
 #include "game/kingdom/LocalizedFormat.h"
+#include "game/scene/AudioSystem.h"
 
 ENGINE_REGISTER_COMPONENT(CityProgression)
 
@@ -59,6 +62,9 @@ void CityProgression::UpdateProgression() {
         }
 
     const auto current = static_cast<std::size_t>(currentCityIndex);
+    const int shown = current + 1 == cityDatas.size() && current > 0 ? currentCityIndex - 1 : currentCityIndex;
+    if (shownRank_ >= 0 && shown > shownRank_) Celebrate();
+    shownRank_ = shown;
     std::string name;
     std::string status;
     float progress = 1;
@@ -75,6 +81,17 @@ void CityProgression::UpdateProgression() {
     if (txtCurrentCity) txtCurrentCity->text = name;
     if (txtStatus) txtStatus->text = status;
     if (slider) slider->SetValue(progress);
+}
+
+void CityProgression::Celebrate() {
+    ++celebrations_;
+    GameSystem::DoEffectCakeAppear(celebrationPosition);
+    // A rise while the last one still swells starts the swell again from rest.
+    pulse_.Kill();
+    transform().SetLocalScale({1, 1, 1});
+    pulse_ =
+        engine::Tweens::Scale(transform(), CELEBRATION_SCALE, CELEBRATION_TIME).SetLoops(2, engine::LoopType::Yoyo);
+    if (AudioSystem* audio = AudioSystem::Instance.get()) audio->PlayOneShot(rankUpSound);
 }
 
 void CityProgression::NotifyLanguageChange(const std::string&) {

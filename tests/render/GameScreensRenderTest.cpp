@@ -219,7 +219,7 @@ const ScreenCase SCREENS[] = {
      "/CanvasStart",
      "logo",
      false,
-     {"logo", "txtSubtitle", "btnContinue/txtLabel", "btnStartNew/txtLabel"}},
+     {"logo", "txtSubtitle", "btnContinue/txtLabel", "btnStartNew/txtLabel", "btnBook/txtLabel"}},
     {"title_language_choice",
      FirstStartTitle,
      Popup(GamePopupIds::popupLanguageChoose),

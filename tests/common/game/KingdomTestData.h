@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "game/kingdom/KingdomEvent.h"
+#include "game/kingdom/KingdomStat.h"
 
 namespace testdata {
 
@@ -66,6 +67,14 @@ inline std::uint64_t SeedWithFirstDraw(int n, int wanted) {
             return seed;
         }
     }
+}
+
+// A kingdom on day `dayCount` whose reign is told apart by its house order.
+inline KingdomStat Reign(std::vector<std::int32_t> houses, std::int32_t dayCount) {
+    KingdomStat kingdom;
+    kingdom.randomHouseIndexs = std::move(houses);
+    kingdom.dayCount = dayCount;
+    return kingdom;
 }
 
 }  // namespace testdata

@@ -32,7 +32,7 @@ TEST(ExtrasTemplates, EachLoadsWithAllItsArtAndEveryPopupIsListedUnderItsName) {
         ++popups;
         EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end());
     }
-    EXPECT_EQ(popups, 6);
+    EXPECT_EQ(popups, 7);
     scene.driver().Step();
     EXPECT_TRUE(scene.log.Lines().empty()) << scene.log.Lines().front().text;
 }

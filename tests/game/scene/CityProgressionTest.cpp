@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/preferences/Preferences.h"
+#include "common/game/GameScreen.h"
 #include "common/game/GameTestWorld.h"
 #include "game/kingdom/EventManager.h"
 
@@ -80,6 +82,54 @@ TEST_F(CityProgressionTest, ALanguageChangeRenamesTheRanksAndRefreshesAtOnce) {
     EXPECT_EQ(progression->txtCurrentCity->text, "Text CityName3");
     EXPECT_EQ(progression->cityDatas[0].cityName, "Text CityName1");
     EXPECT_EQ(progression->txtStatus->text, "Dân 600 / 1000");
+}
+
+TEST_F(CityProgressionTest, RisingToANewNameCelebratesOnceButTheFirstShowAFallAndTheSharedTopNameDoNot) {
+    struct Step {
+        int people;
+        int celebrations;  // so far
+    };
+    for (const Step& step : {Step{1500, 0}, Step{2500, 1}, Step{2600, 1}, Step{1000, 1}, Step{2500, 2},
+                             Step{60000, 3},  // several ranks at once: one celebration
+                             Step{105251, 4}, Step{205251, 4}}) {
+        Show(step.people);
+        EXPECT_EQ(progression->Celebrations(), step.celebrations) << step.people;
+    }
+    ILanguageChangeListerner::NotifyAll("vi");
+    EXPECT_EQ(progression->Celebrations(), 4);
+}
+
+TEST_F(CityProgressionTest, TheCelebratedPanelSwellsOnceAndIsBackWithinASecond) {
+    Show(150);
+    Show(250);
+    const engine::Transform& panel = progression->transform();
+    float largest = 1;
+    for (int frame = 0; frame < 60; ++frame) {
+        world.driver().Step();
+        largest = std::max(largest, panel.localScale().x);
+    }
+    EXPECT_NEAR(largest, 1.08f, 0.01f);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 1);
+}
+
+TEST(CityProgressionInPlay, TheCityRisingInPlayRaisesStarsButAResumedGreatCityDoesNot) {
+    GameScreen screen;
+    screen.Open();
+    screen.kingdom().people = 5000;
+    GameSystem::SaveUserDataToLocal();
+    screen.Open();  // as if the app were started again
+    ASSERT_EQ(screen.kingdom().people, 5000);
+    screen.PassTitle();
+    ASSERT_NE(CityProgression::Instance.get(), nullptr);
+    EXPECT_EQ(CityProgression::Instance->Celebrations(), 0);
+    EXPECT_FALSE(screen.driver().IsActive("/StarEffect"));
+
+    screen.kingdom().people = 5200;
+    screen.gameplay().ChangeStat(0, 100, 0);  // past 5250
+    ASSERT_TRUE(screen.driver().RunUntil([] { return CityProgression::Instance->Celebrations() == 1; }, 10));
+    EXPECT_TRUE(screen.driver().IsActive("/StarEffect"));
+    screen.driver().StepSeconds(1);
+    EXPECT_FALSE(screen.driver().IsActive("/StarEffect"));  // brief
 }
 
 }  // namespace
