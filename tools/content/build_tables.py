@@ -3,9 +3,12 @@
 
 One source holds both languages of an event, so ids, numbers and conditions can never drift
 apart between Vietnamese and English. Run from anywhere: python3 tools/content/build_tables.py
+With --check nothing is written: it lists the shipped tables that differ from what the sources
+build (a key added to a table by hand would be lost at the next build) and fails if any do.
 """
 import pathlib
 import sys
+import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SOURCE = ROOT / "tools" / "content" / "source"
@@ -240,15 +243,31 @@ def build_package_xml():
         (OUT / file_name).write_bytes(text.encode("utf-8"))
 
 
-def main():
+def check():
+    """Builds into a scratch folder and compares each table with the shipped one."""
+    global OUT
+    shipped = OUT
+    with tempfile.TemporaryDirectory() as scratch:
+        OUT = pathlib.Path(scratch)
+        build()
+        differ = [f.name for f in sorted(OUT.iterdir())
+                  if not (shipped / f.name).is_file() or (shipped / f.name).read_bytes() != f.read_bytes()]
+    for name in differ:
+        print(f"{name}: differs from what tools/content/source builds")
+    return 1 if differ else 0
+
+
+def build():
     OUT.mkdir(parents=True, exist_ok=True)
     counts = {
         "characters": build_characters(), "events": build_events(),
         "challenges": build_challenges(), "texts": build_texts(), "places": build_places(),
         "mini-game sentences": build_minigame()}
     build_package_xml()
-    print(", ".join(f"{count} {name}" for name, count in counts.items()))
+    return ", ".join(f"{count} {name}" for name, count in counts.items())
 
 
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:] == ["--check"]:
+        sys.exit(check())
+    print(build())
