@@ -1,5 +1,6 @@
 #include "game/minigame/PopupMiniGame.h"
 
+#include <functional>
 #include <limits>
 #include <type_traits>
 
@@ -182,7 +183,8 @@ engine::Routine PopupMiniGame::IEMiniGameEnd() {
     const int happiness = MiniGameRules::HappinessChange(score);
     if (Gameplay* gameplay = Gameplay::Instance.get()) {
         gameplay->ChangeStat(0, 0, happiness);
-        gameplay->ShowMessage(MiniGameRules::ResultMessage(Localized("MiniGame4"), happiness));
+        gameplay->ShowMessage(LocalizedText(std::function<std::string()>(
+            [happiness] { return MiniGameRules::ResultMessage(Localized("MiniGame4"), happiness); })));
     }
 }
 
