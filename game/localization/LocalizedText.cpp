@@ -8,15 +8,15 @@
 LocalizedText::LocalizedText(std::string fixed) : read_([text = std::move(fixed)] { return text; }) {}
 
 LocalizedText LocalizedText::Key(std::string key) {
-    return LocalizedText(std::function<std::string()>([key = std::move(key)] {
-        return EventManager::Tables().GetLocalizeText(key);
-    }));
+    return LocalizedText(
+        std::function<std::string()>([key = std::move(key)] { return EventManager::Tables().GetLocalizeText(key); }));
 }
 
 LocalizedText LocalizedText::Question(std::string eventId, std::string fallback) {
     return LocalizedText(std::function<std::string()>([eventId = std::move(eventId), fallback = std::move(fallback)] {
         const KingdomTables::EventList& events = EventManager::Tables().AllEvents();
-        auto page = std::find_if(events.begin(), events.end(), [&](const KingdomEvent& e) { return e.eventId == eventId; });
+        auto page =
+            std::find_if(events.begin(), events.end(), [&](const KingdomEvent& e) { return e.eventId == eventId; });
         return page == events.end() ? fallback : page->question;
     }));
 }

@@ -25,9 +25,13 @@ using Korvane::MiniLocalization::Utf8;
 
 std::string Localized(std::string_view key) { return EventManager::Tables().GetLocalizeText(key); }
 
-std::string TableText(std::string_view name) {
-    engine::TextAsset asset =
-        engine::Resources::LoadText(KingdomTables::SpeechTableName(name, EventManager::Tables().Language()));
+// The speech table in the current language.
+std::string SpeechTable(std::string_view name) {
+    return KingdomTables::SpeechTableName(name, EventManager::Tables().Language());
+}
+
+std::string TableText(const std::string& table) {
+    engine::TextAsset asset = engine::Resources::LoadText(table);
     return asset ? asset->text : std::string();
 }
 
@@ -90,8 +94,10 @@ void PopupMiniGame::Init() {
 }
 
 void PopupMiniGame::LoadSpeechTables() {
-    datas = MiniGameLoader::LoadPhatBieuData(TableText(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_DATA));
-    allWords = MiniGameLoader::LoadAllWords(TableText(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_ALL_WORD));
+    const std::string sentences = SpeechTable(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_DATA);
+    const std::string words = SpeechTable(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_ALL_WORD);
+    datas = MiniGameLoader::LoadPhatBieuData(TableText(sentences), sentences);
+    allWords = MiniGameLoader::LoadAllWords(TableText(words), words);
 }
 
 void PopupMiniGame::NotifyLanguageChange(const std::string&) {

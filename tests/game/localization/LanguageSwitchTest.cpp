@@ -209,7 +209,8 @@ protected:
                         }
                 const std::string dialog = GameScreen::DIALOG;
                 if (screen.Ready(dialog + "btnNext")) screen.driver().Click(dialog + "btnNext");
-                if (DialogManager::runAllTextDone && screen.Ready(dialog + "btnYes")) screen.driver().Click(dialog + "btnYes");
+                if (DialogManager::runAllTextDone && screen.Ready(dialog + "btnYes"))
+                    screen.driver().Click(dialog + "btnYes");
                 return false;
             },
             600);
