@@ -242,6 +242,23 @@ TEST_F(LanguageSwitch, AQuestionBeingTypedStartsItsSentenceAgainInTheNewLanguage
     EXPECT_EQ(LeftOver("en", "vi"), std::vector<std::string>{});
 }
 
+TEST_F(LanguageSwitch, ANameBeingTypedShowsWholeAndTheQuestionAfterItComesInTheNewLanguage) {
+    screen.Open();
+    ASSERT_NO_FATAL_FAILURE(PassTitle());
+    screen.Answer(true);
+    const std::string name = std::string(GameScreen::DIALOG) + "txtCharacterName";
+    ASSERT_TRUE(screen.driver().RunUntil([&] {
+        const auto& asked = screen.gameplay().currentEvent();
+        const std::string typed = screen.driver().LabelText(name).value_or("");
+        return screen.kingdom().morningCount == 1 && asked && !typed.empty() &&
+               typed.size() < asked->displayName.value_or("").size();
+    }));
+    ASSERT_NO_FATAL_FAILURE(Switch("en"));
+    EXPECT_EQ(LeftOver("vi", "en"), std::vector<std::string>{});
+    ASSERT_TRUE(screen.WaitForAnswers());
+    EXPECT_EQ(LeftOver("vi", "en"), std::vector<std::string>{});
+}
+
 TEST_F(LanguageSwitch, TheKingsReplyBeingTypedStartsAgainInTheNewLanguage) {
     screen.Open();
     ASSERT_NO_FATAL_FAILURE(PassTitle());
