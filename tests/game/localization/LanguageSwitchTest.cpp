@@ -48,7 +48,7 @@ public:
     explicit LanguageTexts(const std::string& code) {
         KingdomTables tables;
         tables.Load(code, [](std::string_view name) -> std::optional<std::string> {
-            const std::string bytes = Shipped(std::string(name) + ".tsv");
+            const std::string bytes = Shipped(std::string(name) + (name.ends_with(".tsv") ? "" : ".tsv"));
             return bytes.empty() ? std::nullopt : std::optional<std::string>(bytes);
         });
         for (const auto& [key, text] : tables.LocalizeTexts()) {
@@ -64,6 +64,8 @@ public:
         for (const auto& challenge : tables.AllSpecialEvents())
             for (const auto* text : {&challenge->eventName, &challenge->description, &challenge->happenMessage})
                 if (*text) Sentences(**text);
+        // One table for every language: its names read the same in both.
+        for (const VisitPlaceData& place : tables.VisitPlaceDatas()) Add(place.name.value_or(""));
         for (const CharacterData& c : tables.AllCharacterDatas()) {
             Add(c.titleName);
             Add(c.characterRealName);
@@ -313,6 +315,20 @@ TEST_F(LanguageSwitch, ThePopupsOpenedFromTheThroneRoom) {
         screen.Close(c.popup);
         screen.driver().StepSeconds(1.5);
     }
+}
+
+TEST_F(LanguageSwitch, TheMagnifierTheProphecyCardTheWeekendAndTheStoryChoice) {
+    screen.Open();
+    ASSERT_NO_FATAL_FAILURE(PassTitle());
+    for (const char* popup : {"popupKinhLup", "popupToldTheKing", "popupWeekend"}) {
+        SCOPED_TRACE(popup);
+        ASSERT_NO_FATAL_FAILURE(OpenPopup(popup));
+        ExpectEveryLabelFollows();
+    }
+    SCOPED_TRACE("the story choice");
+    screen.driver().Find("/Canvas/popupSprint")->SetActive(true);
+    screen.driver().Step();
+    ExpectEveryLabelFollows();
 }
 
 TEST_F(LanguageSwitch, TheMessagesOffersAndTheSpeech) {
