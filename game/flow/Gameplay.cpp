@@ -79,8 +79,8 @@ std::string_view TitleKey(std::string_view kind) {
 }
 
 // A free function, not a capturing lambda: the routine may outlive the lambda that starts it.
-engine::Routine ShowMessageOn(engine::Ref<Gameplay> screen, std::string message) {
-    if (screen) co_await screen->IEShowMessageAndWait(std::move(message));
+engine::Routine ShowMessageOn(engine::Ref<Gameplay> screen, std::function<std::string()> message) {
+    if (screen) co_await screen->IEShowMessageAndWait(LocalizedText(std::move(message)));
 }
 
 }  // namespace
@@ -110,7 +110,8 @@ void Gameplay::PublishKingdomInPlay() {
         .currentEvent = [self]() -> std::shared_ptr<const KingdomEvent> {
             return self ? self->currentEvent() : nullptr;
         },
-        .showMessageAndWait = [self](std::string message) { return ShowMessageOn(self, std::move(message)); },
+        .showMessageAndWait =
+            [self](std::function<std::string()> message) { return ShowMessageOn(self, std::move(message)); },
         .rewardedReady = [] { return AdManager::IsRewardedAdReady(); },
     });
 }
@@ -437,7 +438,7 @@ bool Gameplay::AwaitedPopupShown() {
     return popup && popup->gameObject().activeInHierarchy();
 }
 
-engine::Routine Gameplay::IEShowMessageAndWait(std::string message) {
+engine::Routine Gameplay::IEShowMessageAndWait(LocalizedText message) {
     co_await IEShowPopupAndWait(std::string(GamePopupIds::popupStatus), Data(std::move(message)));
 }
 

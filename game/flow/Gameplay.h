@@ -184,7 +184,7 @@ public:
     // Opens a popup by name and waits until it releases the turn. A popup that cannot be
     // opened (its template is missing) releases it at once: play must never stall on it.
     engine::Routine IEShowPopupAndWait(std::string popupName, Korvane::MiniPopup::Core::InstantiateData data = {});
-    engine::Routine IEShowMessageAndWait(std::string message);
+    engine::Routine IEShowMessageAndWait(LocalizedText message);
 
     // The question on screen, its asker's name, the king's reply and the story's name are read
     // again in the new language.

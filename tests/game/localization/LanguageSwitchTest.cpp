@@ -20,8 +20,10 @@
 #include "engine/ui/TextLabel.h"
 #include "common/game/GameScreen.h"
 #include "game/ads/RewardManager.h"
+#include "game/kingdom/AnswerEffects.h"
 #include "game/kingdom/DayEndRules.h"
 #include "game/kingdom/EventManager.h"
+#include "game/kingdom/KingdomInPlay.h"
 #include "game/kingdom/KingdomTables.h"
 #include "game/localization/LocalizedText.h"
 #include "game/minigame/core/MiniGameLoader.h"
@@ -337,6 +339,16 @@ TEST_F(LanguageSwitch, TheMessagesOffersAndTheSpeech) {
     {
         SCOPED_TRACE("a message: the speech is still locked");
         ASSERT_TRUE(screen.driver().Click("/Canvas/miniGameManager"));
+        screen.driver().StepSeconds(1.5);
+        ASSERT_TRUE(screen.PopupShown("popupStatus"));
+        ExpectEveryLabelFollows();
+        screen.Close("popupStatus");
+        screen.driver().StepSeconds(1.5);
+    }
+    {
+        SCOPED_TRACE("the tax penalty's message, as the effects of an answer show it");
+        screen.gameplay().StartCoroutine(
+            KingdomInPlay::ShowMessageAndWait(AnswerEffects::ApplyTaxPenalty(screen.kingdom())));
         screen.driver().StepSeconds(1.5);
         ASSERT_TRUE(screen.PopupShown("popupStatus"));
         ExpectEveryLabelFollows();
