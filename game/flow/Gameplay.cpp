@@ -298,8 +298,9 @@ engine::Routine Gameplay::IEStartQuestion() {
 }
 
 void Gameplay::NotifyLanguageChange(const std::string&) {
+    if (!kingdomStat) return;
     eventSelection.Relabel();
-    if (kingdomStat) numbers_.Show(*kingdomStat);  // the story's name
+    numbers_.Show(*kingdomStat);  // the story's name
     const std::shared_ptr<const KingdomEvent> event = currentEvent();
     if (!event || !dialogManager || dialogText_ == DialogText::Nothing) return;
     if (txtCharacterName) txtCharacterName->text = event->displayName.value_or("");
