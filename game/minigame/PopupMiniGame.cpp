@@ -32,6 +32,8 @@ std::string SpeechTable(std::string_view name) {
 
 std::string TableText(const std::string& table) {
     engine::TextAsset asset = engine::Resources::LoadText(table);
+    // Said once here: the speech then has no words or no sentences to judge by.
+    if (!asset) engine::Log::Error("Data table \"" + table + "\" not found; it is loaded empty");
     return asset ? asset->text : std::string();
 }
 
