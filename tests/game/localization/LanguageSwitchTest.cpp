@@ -223,6 +223,14 @@ protected:
     GameScreen screen{GameScreen::Tables::Shipped};
 };
 
+TEST_F(LanguageSwitch, TheTitleAndTheChronicle) {
+    screen.Open();
+    ASSERT_TRUE(screen.driver().RunUntil([&] { return screen.Ready("/CanvasStart/btnStartNew"); }));
+    ExpectEveryLabelFollows();
+    ASSERT_NO_FATAL_FAILURE(OpenPopup("popupBook"));
+    ExpectEveryLabelFollows();
+}
+
 TEST_F(LanguageSwitch, TheThroneRoomWithItsQuestionTheCityAndTheStoryPlate) {
     screen.Open();
     ASSERT_NO_FATAL_FAILURE(PassTitle());
