@@ -9,6 +9,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ads/RewardManager.h"
 #include "game/flow/Gameplay.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/EventManager.h"
@@ -24,8 +25,6 @@ namespace {
 
 using Korvane::MiniPopup::UIManager;
 
-std::string Localized(std::string_view key) { return EventManager::Tables().GetLocalizeText(key); }
-
 // The balance as a number prints by default: the shortest form that reads back, so a whole
 // number has no decimals.
 std::string DiamondText(float diamond) {
@@ -33,11 +32,11 @@ std::string DiamondText(float diamond) {
     return std::string(text, std::to_chars(text, text + sizeof text, diamond).ptr);
 }
 
-RewardAdData ShopItem(const char* id, const char* image, const char* nameKey, int price) {
+RewardAdData ShopItem(const char* id, const char* image, int price) {
     RewardAdData item;
     item.rewardAdType = RewardAdType::Pet;
     item.imagePrefabPath = image;
-    item.displayText = Localized(nameKey);
+    item.displayText = RewardManager::OfferText(item);
     item.amount = 1;
     item.id = id;
     item.price = price;
@@ -83,6 +82,11 @@ void PopupShop::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& in
     UpdateDisplay();
 }
 
+void PopupShop::NotifyLanguageChange(const std::string&) {
+    Init();
+    UpdateDisplay();
+}
+
 void PopupShop::OnCustomHide() {
     UIPopupBase::OnCustomHide();
     engine::RectTransform* rect = gameObject().rectTransform();
@@ -95,9 +99,9 @@ void PopupShop::OnCustomHide() {
 
 void PopupShop::Init() {
     rewardAdDatas = {
-        ShopItem("kinhlup", "kinh lup", "PetName6", 50),     ShopItem("meocon", "MeoCon", "PetName1", 200),
-        ShopItem("hamster", "Hamster", "PetName2", 300),     ShopItem("chocon", "PetCho", "PetName3", 300),
-        ShopItem("dragonden", "PetDragon", "PetName4", 500), ShopItem("acquy", "AcQuy3", "PetName5", 700),
+        ShopItem("kinhlup", "kinh lup", 50),     ShopItem("meocon", "MeoCon", 200),
+        ShopItem("hamster", "Hamster", 300),     ShopItem("chocon", "PetCho", 300),
+        ShopItem("dragonden", "PetDragon", 500), ShopItem("acquy", "AcQuy3", 700),
     };
 }
 
@@ -135,11 +139,12 @@ void PopupShop::TryBuyItem(RewardAdData data) {
     UserData& user = GameSystem::userdata;
     // The magnifier shows the awaited answer's changes; with none awaited it is not sold.
     if (data.id == MAGNIFIER_ID && !Gameplay::questionAwaitingAnswer) {
-        if (Gameplay* gameplay = Gameplay::Instance.get()) gameplay->ShowMessage(Localized("UI_MagnifierNothing"));
+        if (Gameplay* gameplay = Gameplay::Instance.get())
+            gameplay->ShowMessage(LocalizedText::Key("UI_MagnifierNothing"));
         return;
     }
     if (user.diamond < static_cast<float>(data.price)) {
-        if (Gameplay* gameplay = Gameplay::Instance.get()) gameplay->ShowMessage(Localized("UICode20"));
+        if (Gameplay* gameplay = Gameplay::Instance.get()) gameplay->ShowMessage(LocalizedText::Key("UICode20"));
         return;
     }
     user.diamond -= static_cast<float>(data.price);
@@ -169,8 +174,8 @@ void PopupShop::WatchAdForDiamond(int amount) {
     RewardAdData offer;
     offer.rewardAdType = RewardAdType::Diamond;
     offer.imagePrefabPath = "icon diamond new";
-    offer.displayText = LocalizedFormat::Text("UI_RewardDiamonds", "{0} kim cương", std::to_string(amount));
     offer.amount = amount;
+    offer.displayText = RewardManager::OfferText(offer);
     offer.id = "diamond";
     offer.price = 0;
     UIManager::ShowPopup(GamePopupIds::popupWatchAds, {offer});

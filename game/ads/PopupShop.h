@@ -9,9 +9,10 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "game/ads/RewardAdData.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 #include "packages/mini-popup/core/UIPopupBase.h"
 
-class PopupShop : public Korvane::MiniPopup::Core::UIPopupBase {
+class PopupShop : public Korvane::MiniPopup::Core::UIPopupBase, public ILanguageChangeListerner {
 public:
     static constexpr float BOTTOM_Y = -400.0f;  // the anchored height it slides in from and out to
     static constexpr float SLIDE_TIME = 0.5f;
@@ -34,6 +35,8 @@ public:
     // Offers `amount` diamonds for watching an advertisement.
     void WatchAdForDiamond(int amount);
     ENGINE_ACTIONS(PopupShop, OnCustomHide, UpdateDisplay, WatchAdForDiamond)
+    // The items named anew.
+    void NotifyLanguageChange(const std::string& language) override;
 
     // While the shop is open, a diamond grant shows at once.
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/RewardManager.h"
 #include "game/flow/Gameplay.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/EventManager.h"
@@ -25,6 +26,11 @@ void PopupWatchAds::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData
     if (imgDemo) imgDemo->sprite = engine::Resources::LoadSprite(rewardAdData.imagePrefabPath);
 }
 
+void PopupWatchAds::NotifyLanguageChange(const std::string&) {
+    rewardAdData.displayText = RewardManager::OfferText(rewardAdData);
+    if (txtReward) txtReward->text = rewardAdData.displayText;
+}
+
 void PopupWatchAds::WatchAds() {
     if (AdManager::IsShowingAd()) return;  // the advert already playing grants this offer
     if (!AdManager::IsRewardedAdReady()) {
@@ -43,8 +49,7 @@ void PopupWatchAds::TryShowInstertistialAds() {
     // offer stays open and says there is no advertisement.
     if (!AdManager::IsInterstitialReady() || rewardAdData.rewardAdType == RewardAdType::Diamond) {
         AdManager::LoadInterstitialAds();
-        if (Gameplay* gameplay = Gameplay::Instance.get())
-            gameplay->ShowMessage(EventManager::Tables().GetLocalizeText("UICode19"));
+        if (Gameplay* gameplay = Gameplay::Instance.get()) gameplay->ShowMessage(LocalizedText::Key("UICode19"));
         return;
     }
     AdManager::ShowInterstitialAds(nullptr);

@@ -6,10 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "game/ads/RewardAdData.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 #include "game/popups/SlideFade.h"
 #include "packages/mini-popup/core/UIPopupBase.h"
 
-class PopupWatchAds : public Korvane::MiniPopup::Core::UIPopupBase {
+class PopupWatchAds : public Korvane::MiniPopup::Core::UIPopupBase, public ILanguageChangeListerner {
 public:
     static constexpr float SHOW_FROM = 2, SHOW_AT = 1, HIDE_TO = 0;
 
@@ -25,6 +26,8 @@ public:
     // Decline; also the end of every granted offer.
     void HidePopup();
     ENGINE_ACTIONS(PopupWatchAds, WatchAds, HidePopup)
+    // The same offer, named in the new language.
+    void NotifyLanguageChange(const std::string& language) override;
 
     void OnEnable() override;
 

@@ -14,14 +14,20 @@ ENGINE_REGISTER_COMPONENT(RewardManager)
 
 namespace {
 
-RewardAdData Offer(RewardAdType type, std::string image, std::string text, std::int32_t amount) {
+RewardAdData Offer(RewardAdType type, std::string image, std::int32_t amount) {
     RewardAdData offer;
     offer.rewardAdType = type;
     offer.imagePrefabPath = std::move(image);
-    offer.displayText = std::move(text);
     offer.amount = amount;
+    offer.displayText = RewardManager::OfferText(offer);
     return offer;
 }
+
+// A pet's name by its picture.
+constexpr std::pair<std::string_view, std::string_view> PET_NAMES[] = {
+    {"MeoCon", "PetName1"},    {"Hamster", "PetName2"}, {"PetCho", "PetName3"},
+    {"PetDragon", "PetName4"}, {"AcQuy3", "PetName5"},  {"kinh lup", "PetName6"},
+};
 
 RewardAdData RandomOf(const std::vector<RewardAdData>& offers, bool pets) {
     std::vector<const RewardAdData*> matching;
@@ -41,18 +47,30 @@ void RewardManager::Awake() {
 }
 
 void RewardManager::LoadAllAdData() {
-    const KingdomTables& tables = EventManager::Tables();
     rewardAdDatas = {
-        Offer(RewardAdType::Pet, "MeoCon", tables.GetLocalizeText("PetName1"), 1),
-        Offer(RewardAdType::Pet, "Hamster", tables.GetLocalizeText("PetName2"), 1),
-        Offer(RewardAdType::Pet, "PetCho", tables.GetLocalizeText("PetName3"), 1),
-        Offer(RewardAdType::Pet, "PetDragon", tables.GetLocalizeText("PetName4"), 1),
-        Offer(RewardAdType::Pet, "AcQuy3", tables.GetLocalizeText("PetName5"), 1),
-        Offer(RewardAdType::Gold, "icon gold new", LocalizedFormat::Text("UI_RewardGold", "{0} vàng", "500"), 500),
-        Offer(RewardAdType::People, "icon people new", LocalizedFormat::Text("UI_RewardPeople", "{0} dân", "50"), 50),
-        Offer(RewardAdType::Happy, "icon heart new", LocalizedFormat::Text("UI_RewardHappy", "{0} hạnh phúc", "30"),
-              30),
+        Offer(RewardAdType::Pet, "MeoCon", 1),
+        Offer(RewardAdType::Pet, "Hamster", 1),
+        Offer(RewardAdType::Pet, "PetCho", 1),
+        Offer(RewardAdType::Pet, "PetDragon", 1),
+        Offer(RewardAdType::Pet, "AcQuy3", 1),
+        Offer(RewardAdType::Gold, "icon gold new", 500),
+        Offer(RewardAdType::People, "icon people new", 50),
+        Offer(RewardAdType::Happy, "icon heart new", 30),
     };
+}
+
+std::string RewardManager::OfferText(const RewardAdData& offer) {
+    const std::string amount = std::to_string(offer.amount);
+    switch (offer.rewardAdType) {
+        case RewardAdType::Gold: return LocalizedFormat::Text("UI_RewardGold", "{0} vàng", amount);
+        case RewardAdType::People: return LocalizedFormat::Text("UI_RewardPeople", "{0} dân", amount);
+        case RewardAdType::Happy: return LocalizedFormat::Text("UI_RewardHappy", "{0} hạnh phúc", amount);
+        case RewardAdType::Diamond: return LocalizedFormat::Text("UI_RewardDiamonds", "{0} kim cương", amount);
+        default: break;
+    }
+    for (const auto& [image, key] : PET_NAMES)
+        if (image == offer.imagePrefabPath) return EventManager::Tables().GetLocalizeText(key);
+    return offer.displayText;
 }
 
 void RewardManager::NotifyLanguageChange(const std::string&) { LoadAllAdData(); }

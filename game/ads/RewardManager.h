@@ -1,6 +1,7 @@
 #pragma once
 // The reward bar on the game screen: it fills by one tenth per question asked since the last
 // pet offer, and holds the table of offers that watching an advertisement can bring.
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -24,6 +25,9 @@ public:
     // Rebuilds the table of offers (pet names in the current language).
     void LoadAllAdData();
     void NotifyLanguageChange(const std::string& language) override;
+    // What an offer or a shop item reads as in the current language, from its kind, picture
+    // and amount.
+    static std::string OfferText(const RewardAdData& offer);
     RewardAdData RandomRewardPet() const;
     // Gold, people or happiness.
     RewardAdData RandomRewardNormal() const;

@@ -224,10 +224,11 @@ void Autoplay::OnQuestionAsked(const KingdomEvent& event) {
     fault_ = true;
 }
 
-void Autoplay::OnGameOver(std::string_view title, std::string_view message) {
+void Autoplay::OnGameOver(std::string_view code, std::string_view title, std::string_view message) {
     engine::Json line;
     line["kind"] = "gameOver";
     line["title"] = std::string(title);
+    line["code"] = std::string(code);
     line["message"] = std::string(message);
     Print(line);
     finished_ = true;

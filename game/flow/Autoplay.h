@@ -54,7 +54,7 @@ public:
     void OnDaySummary(const KingdomStat& kingdom) override;
     void OnChallengeHappened(const SpecialEvent& challenge) override;
     void OnSideEffect(std::string_view text) override;
-    void OnGameOver(std::string_view title, std::string_view message) override;
+    void OnGameOver(std::string_view code, std::string_view title, std::string_view message) override;
 
 private:
     // The control to press now, or null.

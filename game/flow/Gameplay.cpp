@@ -79,8 +79,8 @@ std::string_view TitleKey(std::string_view kind) {
 }
 
 // A free function, not a capturing lambda: the routine may outlive the lambda that starts it.
-engine::Routine ShowMessageOn(engine::Ref<Gameplay> screen, std::string message) {
-    if (screen) co_await screen->IEShowMessageAndWait(std::move(message));
+engine::Routine ShowMessageOn(engine::Ref<Gameplay> screen, std::function<std::string()> message) {
+    if (screen) co_await screen->IEShowMessageAndWait(LocalizedText(std::move(message)));
 }
 
 }  // namespace
@@ -110,7 +110,8 @@ void Gameplay::PublishKingdomInPlay() {
         .currentEvent = [self]() -> std::shared_ptr<const KingdomEvent> {
             return self ? self->currentEvent() : nullptr;
         },
-        .showMessageAndWait = [self](std::string message) { return ShowMessageOn(self, std::move(message)); },
+        .showMessageAndWait =
+            [self](std::function<std::string()> message) { return ShowMessageOn(self, std::move(message)); },
         .rewardedReady = [] { return AdManager::IsRewardedAdReady(); },
     });
 }
@@ -223,9 +224,9 @@ void Gameplay::UpdateDisplay() {
         if (prop) prop->UpdateDisplay();
 }
 
-void Gameplay::ShowMessage(std::string_view message) {
-    engine::Log::Info("Message: " + std::string(message));
-    UIManager::ShowPopup(GamePopupIds::popupStatus, Data(std::string(message)));
+void Gameplay::ShowMessage(LocalizedText message) {
+    engine::Log::Info("Message: " + message());
+    UIManager::ShowPopup(GamePopupIds::popupStatus, Data(std::move(message)));
 }
 
 void Gameplay::ShowSetting() { UIManager::ShowPopup(GamePopupIds::popupSetting); }
@@ -264,6 +265,7 @@ void Gameplay::CreatePet(engine::Sprite petSprite) {
 engine::Routine Gameplay::IEStartQuestion() {
     PrepareCurrentEvent();
     kingdomStat->questionForRewardCount = SaturatingAdd(kingdomStat->questionForRewardCount, 1);
+    dialogText_ = DialogText::Nothing;
     if (txtCharacterName) txtCharacterName->text.clear();
     if (txtQuestion) txtQuestion->text.clear();
     SetAnswerButtonsShown(false);
@@ -271,7 +273,7 @@ engine::Routine Gameplay::IEStartQuestion() {
     co_await IEPreEvent();
     const std::shared_ptr<const KingdomEvent> event = currentEvent();
     if (!event) {
-        ShowMessage(LocalizedFormat::Text("UI_NoEventMatch", NO_EVENT_MATCH));
+        ShowMessage(LocalizedText([] { return LocalizedFormat::Text("UI_NoEventMatch", NO_EVENT_MATCH); }));
         co_return;
     }
     if (event->characterName == Constants::EVENT_NPC_NGUOI_KE_CHUYEN) {
@@ -281,20 +283,40 @@ engine::Routine Gameplay::IEStartQuestion() {
     co_await IENpcGoInside(event->characterCode);
     if (!dialogManager) co_return;
     dialogManager->FadeIn();
-    co_await dialogManager->IERunText(txtCharacterName, event->displayName);
-    const DialogShowButtonOption buttons = GetShowButtonOption(event->buttonShow);
+    // Read again after each wait: a language change meanwhile puts the same event of the new
+    // tables in its place.
+    dialogText_ = DialogText::Name;
+    co_await dialogManager->IERunText(txtCharacterName, currentEvent()->displayName);
+    const std::shared_ptr<const KingdomEvent> asked = currentEvent();
+    const DialogShowButtonOption buttons = GetShowButtonOption(asked->buttonShow);
     PlaceAnswerButtons(buttons);
     questionAwaitingAnswer = true;
-    if (watcher) watcher->OnQuestionAsked(*event);
+    if (watcher) watcher->OnQuestionAsked(*asked);
     // The turn goes on when the king answers (Choose).
-    dialogManager->RunTextSentences(event->question, buttons);
+    dialogText_ = DialogText::Question;
+    dialogManager->RunTextSentences(asked->question, buttons);
+}
+
+void Gameplay::NotifyLanguageChange(const std::string&) {
+    if (!kingdomStat) return;
+    eventSelection.Relabel();
+    numbers_.Show(*kingdomStat);  // the story's name
+    const std::shared_ptr<const KingdomEvent> event = currentEvent();
+    if (!event || !dialogManager || dialogText_ == DialogText::Nothing) return;
+    if (txtCharacterName) txtCharacterName->text = event->displayName.value_or("");
+    if (dialogText_ == DialogText::Question) {
+        dialogManager->Retell(event->question);
+    } else if (dialogText_ == DialogText::Reply) {
+        const Selection& selection = replyToYes_ ? event->selectionYes : event->selectionNo;
+        dialogManager->Retell(ReplyText(*event, selection.answer.value_or("")));
+    }
 }
 
 engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> page) {
     if (!page->badEnding.empty()) {
         ReignRecordsFile::RecordEnding(*kingdomStat, page->eventId);
         ReportAnswer(*page, GameplayWatcher::Answer::None);
-        co_await IEShowGameOver(page->question, TITLE_BAD_ENDING);
+        co_await IEShowGameOver(LocalizedText::Question(page->eventId, page->question), TITLE_BAD_ENDING);
         co_return;  // no further question
     }
     if (!page->happyEnding.empty()) {
@@ -302,7 +324,8 @@ engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> 
         if (ObjectPool* pool = ObjectPool::Instance.get()) pool->PoolGet("HappyEnding", {0, 0, 0});
     }
     const Selection& yes = page->selectionYes;
-    co_await ShowSideEffect(yes.changePeople, yes.changeHappiness, yes.changeGold, page->question);
+    co_await ShowSideEffect(yes.changePeople, yes.changeHappiness, yes.changeGold,
+                            LocalizedText::Question(page->eventId, page->question));
     ReportAnswer(*page, GameplayWatcher::Answer::None);
     co_await waitUntilButtonClicked;
     // A page is not one of the day's questions.
@@ -317,10 +340,9 @@ engine::Routine Gameplay::IEPostEvent() {
     const std::string& id = event->eventId;
     if (id == Constants::EVENT_GAME_OVER_TANG_THUE) {
         ReignRecordsFile::RecordEnding(*kingdomStat, Constants::GAME_OVER_CODE_TANG_THUE);
-        co_await IEShowGameOver(EventManager::Tables().GetLocalizeText(Constants::GAME_OVER_CODE_TANG_THUE),
-                                TITLE_GAME_OVER);
+        co_await IEShowGameOver(LocalizedText::Key(std::string(Constants::GAME_OVER_CODE_TANG_THUE)), TITLE_GAME_OVER);
     } else if (id == Constants::EVENT_UNLOCK_MINI_GAME) {
-        ShowMessage(LocalizedFormat::Text("UI_SpeechUnlocked", MINI_GAME_UNLOCKED));
+        ShowMessage(LocalizedText([] { return LocalizedFormat::Text("UI_SpeechUnlocked", MINI_GAME_UNLOCKED); }));
     } else if (id == Constants::EVENT_XEM_QUANG_CAO) {
         // Awaited like every offer, so the day's summary never opens over it.
         if (RewardManager* rewards = RewardManager::Instance.get())
@@ -346,7 +368,7 @@ engine::Routine Gameplay::ShakingCharacterAnimation(engine::Ref<engine::GameObje
 engine::Routine Gameplay::IEFallCoin(std::int32_t targetGold) { return coinPile_.Fill(targetGold); }
 
 engine::Routine Gameplay::ShowSideEffect(std::int32_t people, std::int32_t happiness, std::int32_t gold,
-                                         std::string message) {
+                                         LocalizedText message) {
     co_await engine::WaitForSeconds(SIDE_EFFECT_PAUSE);
     co_await IEShowPopupAndWait(std::string(GamePopupIds::popupSideEffect), Data(std::move(message)));
     co_await IEChangeStat(people, happiness, gold);
@@ -417,7 +439,7 @@ bool Gameplay::AwaitedPopupShown() {
     return popup && popup->gameObject().activeInHierarchy();
 }
 
-engine::Routine Gameplay::IEShowMessageAndWait(std::string message) {
+engine::Routine Gameplay::IEShowMessageAndWait(LocalizedText message) {
     co_await IEShowPopupAndWait(std::string(GamePopupIds::popupStatus), Data(std::move(message)));
 }
 
@@ -432,14 +454,20 @@ void Gameplay::Choose(int index) {
 std::string Gameplay::AnnouncementText(const KingdomEvent& event, const std::string& answer) {
     const std::shared_ptr<SpecialEvent> challenge = GameSystem::userdata.specialEvent;
     if (event.eventId != Constants::EVENT_ANNOUNCE_SPECIAL_EVENT || !challenge) return answer;
+    challenge->toldTheKing = true;
+    Save();
+    return ReplyText(event, answer);
+}
+
+std::string Gameplay::ReplyText(const KingdomEvent& event, const std::string& answer) {
+    const std::shared_ptr<SpecialEvent> challenge = GameSystem::userdata.specialEvent;
+    if (event.eventId != Constants::EVENT_ANNOUNCE_SPECIAL_EVENT || !challenge) return answer;
     const KingdomTables::EventList& events = EventManager::Tables().AllEvents();
     auto announcement = std::find_if(events.begin(), events.end(), [](const KingdomEvent& e) {
         return e.eventId == Constants::EVENT_ANNOUNCE_SPECIAL_EVENT;
     });
     const std::string closing =
         announcement == events.end() ? std::string() : announcement->selectionNo.answer.value_or("");
-    challenge->toldTheKing = true;
-    Save();
     // Three sentences: the reply, the quoted prophecy, the closing line.
     return answer + "#\"" + challenge->description.value_or("") + "\"#" + closing;
 }
@@ -454,6 +482,8 @@ engine::Routine Gameplay::IEChoose(Selection selection) {
         const std::string text = AnnouncementText(*event, *selection.answer);
         // A reply of separators only has nothing to type, and would never report done.
         if (dialogManager && !DialogManager::SplitSentences(text).empty()) {
+            dialogText_ = DialogText::Reply;
+            replyToYes_ = selection.isYes;
             DialogManager::runAllTextDone = false;
             dialogManager->RunTextSentences(text, DialogShowButtonOption::NoButton);
             co_await waitUntilRunAllTextFinished;
@@ -567,7 +597,8 @@ engine::Routine Gameplay::CheckEndDayStatus() {
         if (engine::Random::Range(0, yield.chance) != 0) continue;
         const std::string text = EventManager::Tables().GetLocalizeText(yield.textKey);
         if (watcher) watcher->OnSideEffect(text);
-        co_await ShowSideEffect(yield.people, yield.happiness, yield.gold, text);
+        co_await ShowSideEffect(yield.people, yield.happiness, yield.gold,
+                                LocalizedText::Key(std::string(yield.textKey)));
     }
 }
 
@@ -582,18 +613,20 @@ engine::Routine Gameplay::CheckGameOver() {
     const std::string_view cause = DayEndRules::GameOverCause(*kingdomStat);
     if (cause.empty()) co_return;
     ReignRecordsFile::RecordEnding(*kingdomStat, cause);
-    co_await IEShowGameOver(EventManager::Tables().GetLocalizeText(cause), TITLE_GAME_OVER);
+    co_await IEShowGameOver(LocalizedText::Key(std::string(cause)), TITLE_GAME_OVER);
 }
 
-engine::Routine Gameplay::IEShowGameOver(std::string message, std::string_view title) {
+engine::Routine Gameplay::IEShowGameOver(LocalizedText message, std::string_view title) {
     // An ending is final: what is stored from now on is the new kingdom its replay starts, so
     // Continue never plays on in the fallen one.
     reignEnded_ = true;
     StartNewKingdom();
-    if (watcher) watcher->OnGameOver(title, message);
+    const std::string_view titleKey = TitleKey(title);
+    LocalizedText shownTitle([titleKey, title] { return LocalizedFormat::Text(titleKey, title); });
+    if (watcher) watcher->OnGameOver(titleKey, shownTitle(), message());
     auto* popup = dynamic_cast<PopupGameOver*>(UIManager::ShowPopup(GamePopupIds::popupGameOver));
     if (!popup) co_return;
-    co_await popup->ShowGameOver(message, LocalizedFormat::Text(TitleKey(title), title));
+    co_await popup->ShowGameOver(std::move(message), std::move(shownTitle));
     // Nothing starts behind an ending: the sequence that showed it ends here, and only Play
     // again (which reloads the screen) begins the next.
     co_await engine::WaitUntil([] { return false; });

@@ -27,8 +27,10 @@
 #include "game/flow/KingdomNumbers.h"
 #include "game/flow/StatNotices.h"
 #include "game/flow/Visitor.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 #include "game/kingdom/EventSelection.h"
 #include "game/kingdom/KingdomStat.h"
+#include "game/localization/LocalizedText.h"
 #include "game/scene/Coin.h"
 #include "game/scene/DialogShowButtonOption.h"
 #include "game/scene/StoryObject.h"
@@ -43,7 +45,7 @@ class HolyLight;
 class MiniGameManager;
 class RewardManager;
 
-class Gameplay : public engine::Component {
+class Gameplay : public engine::Component, public ILanguageChangeListerner {
 public:
     static constexpr float CAMERA_VIEW_WIDTH = 6.0f;
     static constexpr int FRAME_RATE = 60;
@@ -120,7 +122,7 @@ public:
     void CheckStartGame();
     void StartGame();
     void UpdateDisplay();
-    void ShowMessage(std::string_view message);
+    void ShowMessage(LocalizedText message);
     void ShowSetting();
     void ShowShop();
     void ShowSpecialEventStatus();
@@ -150,7 +152,8 @@ public:
     // Brings the treasure pile in line with a gold amount.
     engine::Routine IEFallCoin(std::int32_t targetGold);
     // A message the player closes, then the stat change.
-    engine::Routine ShowSideEffect(std::int32_t people, std::int32_t happiness, std::int32_t gold, std::string message);
+    engine::Routine ShowSideEffect(std::int32_t people, std::int32_t happiness, std::int32_t gold,
+                                   LocalizedText message);
     engine::Routine ShowStatus(engine::Ref<engine::GameObject> statusObject, float positionY, std::int32_t value);
     engine::Routine IECheckShowReward();
     void CheckShowAds();
@@ -181,12 +184,19 @@ public:
     // Opens a popup by name and waits until it releases the turn. A popup that cannot be
     // opened (its template is missing) releases it at once: play must never stall on it.
     engine::Routine IEShowPopupAndWait(std::string popupName, Korvane::MiniPopup::Core::InstantiateData data = {});
-    engine::Routine IEShowMessageAndWait(std::string message);
+    engine::Routine IEShowMessageAndWait(LocalizedText message);
+
+    // The question on screen, its asker's name, the king's reply and the story's name are read
+    // again in the new language.
+    void NotifyLanguageChange(const std::string& language) override;
 
     void Awake() override;
     void Start() override;
 
 private:
+    // What the speech box holds, so a language change knows what to read again.
+    enum class DialogText { Nothing, Name, Question, Reply };
+
     EventSelection::Needs SelectionNeeds();
     // Hands the rules below the screen what they read of play (KingdomInPlay).
     void PublishKingdomInPlay();
@@ -198,14 +208,17 @@ private:
     engine::Routine IEDayEnd();
     // The new kingdom stored in place of the running one; it keeps what the save outlives a reign with.
     void StartNewKingdom();
-    engine::Routine IEShowGameOver(std::string message, std::string_view title);
+    engine::Routine IEShowGameOver(LocalizedText message, std::string_view title);
     engine::Routine IEStorytellerPage(std::shared_ptr<const KingdomEvent> page);
+    // The king's reply; to the prophet it quotes the challenge (and tells the king of it).
     std::string AnnouncementText(const KingdomEvent& event, const std::string& answer);
+    static std::string ReplyText(const KingdomEvent& event, const std::string& answer);
     void ReportAnswer(const KingdomEvent& event, GameplayWatcher::Answer answer);
 
-    std::optional<float> yesButtonX_;
-    bool reignEnded_ =
-        false;  // an ending was reached: nothing of this kingdom plays on  // where the layout puts Yes beside No
+    std::optional<float> yesButtonX_;  // where the layout puts Yes beside No
+    bool reignEnded_ = false;          // an ending was reached: nothing of this kingdom plays on
+    DialogText dialogText_ = DialogText::Nothing;
+    bool replyToYes_ = false;
     // The jobs the screen hands on, each in a file of its own; they run their routines here.
     CoinPile coinPile_;
     StatNotices statNotices_;

@@ -24,6 +24,7 @@ public:
     virtual void OnChallengeHappened(const SpecialEvent&) {}
     // A building's end-of-day yield is announced.
     virtual void OnSideEffect(std::string_view /*text*/) {}
-    // `title` is the ending's kind as the game names it ("GAME OVER", "BAD ENDING").
-    virtual void OnGameOver(std::string_view /*title*/, std::string_view /*message*/) {}
+    // An ending: `code` names its kind whatever the language ("UI_GameOver", "UI_BadEnding"),
+    // `title` and `message` are what the screen shows.
+    virtual void OnGameOver(std::string_view /*code*/, std::string_view /*title*/, std::string_view /*message*/) {}
 };

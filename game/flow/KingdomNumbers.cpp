@@ -20,7 +20,8 @@ void KingdomNumbers::Show(const KingdomStat& k) {
     if (labels_.gold) labels_.gold->text = std::to_string(k.gold);
     if (labels_.happiness) labels_.happiness->text = std::to_string(k.happiness);
     if (labels_.people) labels_.people->text = std::to_string(k.people);
-    if (labels_.story && k.currentStory && !k.currentStory->empty()) labels_.story->text = StoryName(*k.currentStory);
+    if (k.currentStory && !k.currentStory->empty()) storyShown_ = *k.currentStory;
+    if (labels_.story && !storyShown_.empty()) labels_.story->text = StoryName(storyShown_);
     if (labels_.dayBar)
         labels_.dayBar->fillTarget = static_cast<float>(k.morningCount + k.nightCount + 1) / DAY_QUESTIONS;
 }

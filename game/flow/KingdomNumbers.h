@@ -2,6 +2,8 @@
 // The kingdom's numbers on the game screen: the day number, the three counters (plain
 // decimals, no shortening), the story's name and the day bar's target. The game screen owns one
 // over its own labels, which the references below read at each Show.
+#include <string>
+
 #include "engine/scene/Ref.h"
 #include "engine/ui/RichText.h"
 #include "game/kingdom/KingdomStat.h"
@@ -25,4 +27,5 @@ public:
 
 private:
     Labels labels_;
+    std::string storyShown_;  // so a kingdom with no story shows the last name in today's language
 };

@@ -27,10 +27,12 @@ bool AnswerEffects::RaiseBuilding(KingdomStat& kingdom, std::string_view code, c
     return true;
 }
 
-std::string AnswerEffects::ApplyTaxPenalty(KingdomStat& kingdom) {
+std::function<std::string()> AnswerEffects::ApplyTaxPenalty(KingdomStat& kingdom) {
     kingdom.happiness = 0;
     kingdom.people /= 2;
-    return LocalizedFormat::Text(TAX_PENALTY_KEY, TAX_PENALTY_FORMAT, std::to_string(kingdom.people));
+    return [people = std::to_string(kingdom.people)] {
+        return LocalizedFormat::Text(TAX_PENALTY_KEY, TAX_PENALTY_FORMAT, people);
+    };
 }
 
 engine::Routine AnswerEffects::PostEffectYes(std::string eventId, Needs needs) {
@@ -42,8 +44,8 @@ engine::Routine AnswerEffects::PostEffectYes(std::string eventId, Needs needs) {
         Call(needs.save);
         if (kingdom.tangThueCount <= TAX_RAISES_TOLERATED) co_return;
         // Shown only by the next refresh and saved by the answer's next save.
-        const std::string message = ApplyTaxPenalty(kingdom);
-        if (needs.showMessageAndWait) co_await needs.showMessageAndWait(message);
+        std::function<std::string()> message = ApplyTaxPenalty(kingdom);
+        if (needs.showMessageAndWait) co_await needs.showMessageAndWait(std::move(message));
     } else if (eventId == "NhaThoPhuongPhapDietChuot") {
         kingdom.chiaSeThuocCount = SaturatingAdd(kingdom.chiaSeThuocCount, 1);
     } else if (eventId == "DiBatTrom") {

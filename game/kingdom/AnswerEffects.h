@@ -15,8 +15,9 @@ public:
     struct Needs {
         std::function<KingdomStat*()> kingdom;  // the running kingdom; null stops the effects
         std::function<void()> save;             // writes the whole save
-        // Shows a message and ends when the player has closed it.
-        std::function<engine::Routine(std::string)> showMessageAndWait;
+        // Shows a message and ends when the player has closed it; the message is read again
+        // when the language changes meanwhile.
+        std::function<engine::Routine(std::function<std::string()>)> showMessageAndWait;
     };
 
     struct Building {
@@ -48,6 +49,7 @@ public:
     // Appends the building once; true when it was not there yet (and `save` was called).
     static bool RaiseBuilding(KingdomStat& kingdom, std::string_view code, const std::function<void()>& save);
     static bool HasBuilding(const KingdomStat& kingdom, std::string_view code);
-    // Happiness gone and half the people with it; the message tells the new head count.
-    static std::string ApplyTaxPenalty(KingdomStat& kingdom);
+    // Happiness gone and half the people with it; the message tells the new head count in the
+    // language of the moment it is read.
+    static std::function<std::string()> ApplyTaxPenalty(KingdomStat& kingdom);
 };

@@ -68,6 +68,16 @@ void EventSelection::LoadAllEvents() {
     }
 }
 
+void EventSelection::Relabel() {
+    const std::string asked = currentEvent ? currentEvent->eventId : std::string();
+    LoadAllEvents();
+    if (asked.empty()) return;
+    // An event the new tables lack stays as it was: better the old words than none.
+    const KingdomTables::EventList& events = *kingdomEvents;
+    auto same = std::find_if(events.begin(), events.end(), [&](const KingdomEvent& e) { return e.eventId == asked; });
+    if (same != events.end()) currentEvent = Shared(&*same);
+}
+
 std::shared_ptr<const KingdomEvent> EventSelection::GetKingdomEvent() {
     if (!kingdomEvents) return nullptr;
     const EventConditions::Inputs inputs = ConditionInputs();

@@ -37,6 +37,9 @@ public:
     std::shared_ptr<const KingdomEvent> GetKingdomEvent();
     // Binds `kingdomEvents` to the tables' list and gives every event id a history entry.
     void LoadAllEvents();
+    // After a language change: binds `kingdomEvents` to the new tables and `currentEvent` to the
+    // same event there, so the question being asked reads in the new language.
+    void Relabel();
     std::shared_ptr<const KingdomEvent> GetStoryEvent();
     std::string GetNewStoryEventSeries();
     void RandomHouseIndexIfNeeded();

@@ -12,7 +12,7 @@ std::shared_ptr<const KingdomEvent> KingdomInPlay::CurrentEvent() {
     return needs_.currentEvent ? needs_.currentEvent() : nullptr;
 }
 
-engine::Routine KingdomInPlay::ShowMessageAndWait(std::string message) {
+engine::Routine KingdomInPlay::ShowMessageAndWait(std::function<std::string()> message) {
     if (!needs_.showMessageAndWait) co_return;
     co_await needs_.showMessageAndWait(std::move(message));
 }

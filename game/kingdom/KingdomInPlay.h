@@ -17,8 +17,9 @@ public:
     struct Needs {
         std::function<std::shared_ptr<KingdomStat>()> kingdom;              // the running kingdom
         std::function<std::shared_ptr<const KingdomEvent>()> currentEvent;  // the question asked
-        // Shows a message and ends when the player has closed it.
-        std::function<engine::Routine(std::string)> showMessageAndWait;
+        // Shows a message and ends when the player has closed it; the message is read again
+        // when the language changes meanwhile.
+        std::function<engine::Routine(std::function<std::string()>)> showMessageAndWait;
         std::function<bool()> rewardedReady;  // whether a rewarded ad could be shown
     };
 
@@ -31,7 +32,7 @@ public:
     // The question being asked, or null.
     static std::shared_ptr<const KingdomEvent> CurrentEvent();
     // Ends at once when there is no one to show it.
-    static engine::Routine ShowMessageAndWait(std::string message);
+    static engine::Routine ShowMessageAndWait(std::function<std::string()> message);
     // Left empty when nothing was published, so the judges see no ad service.
     static const std::function<bool()>& RewardedReady();
 

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/Saturating.h"
+#include "game/kingdom/TableText.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ std::string TextOf(const KingdomTables::TextResolver& resolve, const std::string
     report.tableName = name;
     report.found = text.has_value();
     if (!text) engine::Log::Error("Data table \"" + name + "\" not found; it is loaded empty");
+    if (text) TableText::LogNonUtf8(*text, name);
     return text.value_or(std::string());
 }
 

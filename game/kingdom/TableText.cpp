@@ -1,5 +1,10 @@
 #include "game/kingdom/TableText.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
+
 namespace {
 
 void SplitInto(std::string_view text, char separator, std::vector<std::string_view>& pieces) {
@@ -54,4 +59,29 @@ std::optional<std::int32_t> TableText::ParseInt32(std::string_view cell) {
     if (negative) value = -value;
     if (value > 2147483647LL) return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+std::optional<TableText::Place> TableText::FirstNonUtf8(std::string_view text) {
+    if (engine::Utf8::IsValid(text)) return std::nullopt;
+    int line = 0;
+    std::size_t lineStart = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (text[pos] == '\n') {
+            ++line;
+            lineStart = ++pos;
+            continue;
+        }
+        const std::size_t start = pos;
+        // A replacement character written in the file is UTF-8 like any other.
+        if (engine::Utf8::Next(text, pos) == engine::Utf8::REPLACEMENT && text.substr(start, 3) != "\xEF\xBF\xBD")
+            return Place{line, start - lineStart + 1};
+    }
+    return std::nullopt;
+}
+
+void TableText::LogNonUtf8(std::string_view text, std::string_view table) {
+    if (const std::optional<Place> place = FirstNonUtf8(text))
+        engine::Log::Error("Data table \"" + std::string(table) + "\" line " + std::to_string(place->line) +
+                           ", column " + std::to_string(place->column) +
+                           ": bytes that are not UTF-8, which show as a replacement mark; save the file as UTF-8");
 }

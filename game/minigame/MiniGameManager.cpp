@@ -21,6 +21,6 @@ void MiniGameManager::ShowMiniGame() {
     if (IsUnlocked()) {
         Korvane::MiniPopup::UIManager::ShowPopup(GamePopupIds::popupMiniGame);
     } else if (Gameplay* gameplay = Gameplay::Instance.get()) {
-        gameplay->ShowMessage(EventManager::Tables().GetLocalizeText("UICode14"));
+        gameplay->ShowMessage(LocalizedText::Key("UICode14"));
     }
 }

@@ -1,5 +1,6 @@
 #include "game/minigame/PopupMiniGame.h"
 
+#include <functional>
 #include <limits>
 #include <type_traits>
 
@@ -24,9 +25,15 @@ using Korvane::MiniLocalization::Utf8;
 
 std::string Localized(std::string_view key) { return EventManager::Tables().GetLocalizeText(key); }
 
-std::string TableText(std::string_view name) {
-    engine::TextAsset asset =
-        engine::Resources::LoadText(KingdomTables::SpeechTableName(name, EventManager::Tables().Language()));
+// The speech table in the current language.
+std::string SpeechTable(std::string_view name) {
+    return KingdomTables::SpeechTableName(name, EventManager::Tables().Language());
+}
+
+std::string TableText(const std::string& table) {
+    engine::TextAsset asset = engine::Resources::LoadText(table);
+    // Said once here: the speech then has no words or no sentences to judge by.
+    if (!asset) engine::Log::Error("Data table \"" + table + "\" not found; it is loaded empty");
     return asset ? asset->text : std::string();
 }
 
@@ -89,8 +96,10 @@ void PopupMiniGame::Init() {
 }
 
 void PopupMiniGame::LoadSpeechTables() {
-    datas = MiniGameLoader::LoadPhatBieuData(TableText(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_DATA));
-    allWords = MiniGameLoader::LoadAllWords(TableText(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_ALL_WORD));
+    const std::string sentences = SpeechTable(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_DATA);
+    const std::string words = SpeechTable(Constants::FILE_NAME_MINI_GAME_PHAT_BIEU_ALL_WORD);
+    datas = MiniGameLoader::LoadPhatBieuData(TableText(sentences), sentences);
+    allWords = MiniGameLoader::LoadAllWords(TableText(words), words);
 }
 
 void PopupMiniGame::NotifyLanguageChange(const std::string&) {
@@ -182,7 +191,8 @@ engine::Routine PopupMiniGame::IEMiniGameEnd() {
     const int happiness = MiniGameRules::HappinessChange(score);
     if (Gameplay* gameplay = Gameplay::Instance.get()) {
         gameplay->ChangeStat(0, 0, happiness);
-        gameplay->ShowMessage(MiniGameRules::ResultMessage(Localized("MiniGame4"), happiness));
+        gameplay->ShowMessage(LocalizedText(std::function<std::string()>(
+            [happiness] { return MiniGameRules::ResultMessage(Localized("MiniGame4"), happiness); })));
     }
 }
 

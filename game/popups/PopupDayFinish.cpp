@@ -18,17 +18,26 @@ void PopupDayFinish::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateDat
     const Gameplay* gameplay = Gameplay::Instance.get();
     if (gameplay && gameplay->kingdomStat) {
         const KingdomStat& k = *gameplay->kingdomStat;
-        // The day just played: the count moves on only after the summary.
-        if (txtTitle)
-            txtTitle->text =
-                LocalizedFormat::Text("UI_DayCompleted", TITLE_FORMAT, std::to_string(SaturatingAdd(k.dayCount, 1)));
+        ShowWords(k);
         ShowText(txtGold, k.gold - k.lastGold);
         ShowText(txtHappiness, k.happiness - k.lastHappiness);
         ShowText(txtPeople, k.people - k.lastPeople);
-        const bool content = k.happiness >= DayEndRules::CONTENT_HAPPINESS;
-        if (txtStatus) txtStatus->text = EventManager::Tables().GetLocalizeText(content ? "UICode15" : "UICode16");
     }
     slide_.Show(gameObject(), canvasGroup, SHOW_FROM, SHOW_AT);
+}
+
+void PopupDayFinish::ShowWords(const KingdomStat& k) {
+    // The day just played: the count moves on only after the summary.
+    if (txtTitle)
+        txtTitle->text =
+            LocalizedFormat::Text("UI_DayCompleted", TITLE_FORMAT, std::to_string(SaturatingAdd(k.dayCount, 1)));
+    const bool content = k.happiness >= DayEndRules::CONTENT_HAPPINESS;
+    if (txtStatus) txtStatus->text = EventManager::Tables().GetLocalizeText(content ? "UICode15" : "UICode16");
+}
+
+void PopupDayFinish::NotifyLanguageChange(const std::string&) {
+    const Gameplay* gameplay = Gameplay::Instance.get();
+    if (gameplay && gameplay->kingdomStat) ShowWords(*gameplay->kingdomStat);
 }
 
 void PopupDayFinish::ShowText(engine::RichText* txt, std::int32_t value) {

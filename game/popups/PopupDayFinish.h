@@ -3,14 +3,17 @@
 // verdict on happiness. Closing it settles the day: the numbers become the new reference,
 // the people follow their happiness, and an advertisement may follow.
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RichText.h"
+#include "game/foundation/ILanguageChangeListerner.h"
+#include "game/kingdom/KingdomStat.h"
 #include "game/popups/SlideFade.h"
 #include "packages/mini-popup/core/UIPopupBase.h"
 
-class PopupDayFinish : public Korvane::MiniPopup::Core::UIPopupBase {
+class PopupDayFinish : public Korvane::MiniPopup::Core::UIPopupBase, public ILanguageChangeListerner {
 public:
     static constexpr float SHOW_FROM = 1, SHOW_AT = 0, HIDE_TO = -1;
     static constexpr std::string_view TITLE_FORMAT = "Day {0} completed!";
@@ -24,9 +27,13 @@ public:
     static void ShowText(engine::RichText* txt, std::int32_t value);
     void HidePopup();
     ENGINE_ACTIONS(PopupDayFinish, HidePopup)
+    // The title and the verdict in the new language; the numbers stay.
+    void NotifyLanguageChange(const std::string& language) override;
 
     void OnEnable() override;
 
 private:
+    void ShowWords(const KingdomStat& k);
+
     SlideFade slide_;
 };

@@ -14,10 +14,12 @@ void PopupGameOver::OnCustomAwake() {
     btnReplay = Utils::GetChildComponent<engine::Button>(gameObject(), "btnReplay");
 }
 
-engine::Routine PopupGameOver::ShowGameOver(std::string message, std::string title) {
+engine::Routine PopupGameOver::ShowGameOver(LocalizedText message, LocalizedText title) {
     const engine::Ref<PopupGameOver> self(this);
+    message_ = std::move(message);
+    title_ = std::move(title);
     if (txtGameOverTitle) {
-        txtGameOverTitle->text = title;
+        txtGameOverTitle->text = title_();
         txtGameOverTitle->color = txtGameOverTitle->color.WithAlpha(0);
     }
     gameObject().SetActive(true);
@@ -31,15 +33,22 @@ engine::Routine PopupGameOver::ShowGameOver(std::string message, std::string tit
     if (!self) co_return;
     if (DialogManager* dialog = DialogManager::Instance.get()) {
         // No answers: a Yes pressed meanwhile does nothing.
-        co_await dialog->IERunText(txtContent, message, TYPING_SPEED, nullptr, nullptr);
+        // Read now: the language may have changed while the popup faded in.
+        co_await dialog->IERunText(txtContent, message_(), TYPING_SPEED, nullptr, nullptr);
     } else if (txtContent) {
-        txtContent->text = message;
+        txtContent->text = message_();
     }
     co_await engine::WaitForSeconds(PAUSE_AFTER_MESSAGE);
     if (!self) co_return;
     if (txtGameOverTitle) engine::Tweens::Fade(*txtGameOverTitle, 1, TITLE_FADE_TIME);
     co_await engine::WaitForSeconds(TITLE_FADE_TIME);
     if (self && btnReplay) btnReplay->gameObject().SetActive(true);
+}
+
+void PopupGameOver::NotifyLanguageChange(const std::string&) {
+    if (txtGameOverTitle) txtGameOverTitle->text = title_();
+    // Empty until the typing begins, which reads the message then.
+    if (txtContent && !txtContent->text.empty()) txtContent->text = message_();
 }
 
 void PopupGameOver::Replay() {

@@ -8,9 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RichText.h"
+#include "game/foundation/ILanguageChangeListerner.h"
+#include "game/localization/LocalizedText.h"
 #include "game/popups/PopupWithCallbackFunction.h"
 
-class PopupGameOver : public PopupWithCallbackFunction {
+class PopupGameOver : public PopupWithCallbackFunction, public ILanguageChangeListerner {
 public:
     static constexpr float FADE_IN_TIME = 1.0f;
     static constexpr float PAUSE_AFTER_MESSAGE = 1.0f;
@@ -24,7 +26,9 @@ public:
     ENGINE_DERIVED_FIELDS(PopupGameOver, PopupWithCallbackFunction, txtGameOverTitle, txtContent)
 
     // The caller runs it to its end.
-    engine::Routine ShowGameOver(std::string message, std::string title);
+    engine::Routine ShowGameOver(LocalizedText message, LocalizedText title);
+    // Title and message in the new language; a message being typed shows whole.
+    void NotifyLanguageChange(const std::string& language) override;
     // The replay button.
     void Replay();
     // A dead end: the back key does not lead out of it.
@@ -32,4 +36,7 @@ public:
     ENGINE_DERIVED_ACTIONS(PopupGameOver, PopupWithCallbackFunction, Replay)
 
     void OnCustomAwake() override;
+
+private:
+    LocalizedText message_, title_;
 };

@@ -10,13 +10,18 @@ void PopupSideEffect::OnEnable() { canvasGroup = Utils::GetOrCreateComponent<eng
 
 void PopupSideEffect::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {
     PopupWithCallbackFunction::OnCustomShow(instantiateData);
-    ShowStatus(Korvane::MiniPopup::Core::DataValue<std::string>(instantiateData, 0));
+    ShowStatus(LocalizedText::FromData(instantiateData, 0));
 }
 
-void PopupSideEffect::ShowStatus(const std::string& message) {
+void PopupSideEffect::ShowStatus(LocalizedText message) {
+    message_ = std::move(message);
     gameObject().SetActive(true);
-    if (txtMessage) txtMessage->text = message;
+    if (txtMessage) txtMessage->text = message_();
     slide_.Show(gameObject(), canvasGroup, SHOW_FROM, SHOW_AT);
+}
+
+void PopupSideEffect::NotifyLanguageChange(const std::string&) {
+    if (txtMessage) txtMessage->text = message_();
 }
 
 void PopupSideEffect::HidePopup() {

@@ -8,8 +8,10 @@
 #include "engine/ui/RichText.h"
 #include "game/popups/PopupWithCallbackFunction.h"
 #include "game/popups/SlideFade.h"
+#include "game/foundation/ILanguageChangeListerner.h"
+#include "game/localization/LocalizedText.h"
 
-class PopupSideEffect : public PopupWithCallbackFunction {
+class PopupSideEffect : public PopupWithCallbackFunction, public ILanguageChangeListerner {
 public:
     static constexpr float SHOW_FROM = 1, SHOW_AT = 0, HIDE_TO = -1;
 
@@ -17,9 +19,10 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     ENGINE_DERIVED_FIELDS(PopupSideEffect, PopupWithCallbackFunction, txtMessage)
 
-    // Element 0 is the message.
+    // Element 0 is the message (a LocalizedText follows the language; a string stays).
     void OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) override;
-    void ShowStatus(const std::string& message);
+    void ShowStatus(LocalizedText message);
+    void NotifyLanguageChange(const std::string& language) override;
     void HidePopup();
     // The back key closes it like its own control: a turn waits for it.
     void OnCustomForceClose() override;
@@ -29,4 +32,5 @@ public:
 
 private:
     SlideFade slide_;
+    LocalizedText message_;
 };

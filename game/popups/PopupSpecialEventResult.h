@@ -7,8 +7,9 @@
 #include "game/popups/ChallengeCard.h"
 #include "game/popups/SlideFade.h"
 #include "packages/mini-popup/core/UIPopupBase.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 
-class PopupSpecialEventResult : public Korvane::MiniPopup::Core::UIPopupBase {
+class PopupSpecialEventResult : public Korvane::MiniPopup::Core::UIPopupBase, public ILanguageChangeListerner {
 public:
     static constexpr float SHOW_FROM = 1, SHOW_AT = 0, HIDE_TO = -1;
 
@@ -17,6 +18,7 @@ public:
 
     void OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) override;
     void CheckForResult();
+    void NotifyLanguageChange(const std::string&) override { CheckForResult(); }
     // The close control.
     void HidePopup();
     ENGINE_ACTIONS(PopupSpecialEventResult, HidePopup)

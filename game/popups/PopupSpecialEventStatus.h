@@ -4,8 +4,9 @@
 #include "engine/ui/RichText.h"
 #include "game/popups/ChallengeCard.h"
 #include "game/popups/PopupWithCallbackFunction.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 
-class PopupSpecialEventStatus : public PopupWithCallbackFunction {
+class PopupSpecialEventStatus : public PopupWithCallbackFunction, public ILanguageChangeListerner {
 public:
     static constexpr std::string_view DAYS_LEFT_FORMAT = "{0} days left";
 
@@ -17,6 +18,7 @@ public:
     void OnEnable() override;
     void OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) override;
     void Refresh();
+    void NotifyLanguageChange(const std::string&) override { Refresh(); }
 
     // The days left as the card prints them.
     static std::string DaysLeft(std::int32_t occurDay, std::int32_t dayCount);

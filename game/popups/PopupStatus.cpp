@@ -10,12 +10,17 @@ void PopupStatus::OnEnable() { canvasGroup = Utils::GetOrCreateComponent<engine:
 
 void PopupStatus::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {
     UIPopupBase::OnCustomShow(instantiateData);
-    ShowStatus(Korvane::MiniPopup::Core::DataValue<std::string>(instantiateData, 0));
+    ShowStatus(LocalizedText::FromData(instantiateData, 0));
 }
 
-void PopupStatus::ShowStatus(const std::string& message) {
-    if (txtMessage) txtMessage->text = message;
+void PopupStatus::ShowStatus(LocalizedText message) {
+    message_ = std::move(message);
+    if (txtMessage) txtMessage->text = message_();
     slide_.Show(gameObject(), canvasGroup, SHOW_FROM, SHOW_AT);
+}
+
+void PopupStatus::NotifyLanguageChange(const std::string&) {
+    if (txtMessage) txtMessage->text = message_();
 }
 
 void PopupStatus::HidePopup() {

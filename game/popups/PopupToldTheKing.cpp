@@ -25,6 +25,11 @@ void PopupToldTheKing::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateD
     slide_.Show(gameObject(), canvasGroup, SHOW_FROM, SHOW_AT);
 }
 
+void PopupToldTheKing::NotifyLanguageChange(const std::string&) {
+    if (const std::shared_ptr<SpecialEvent>& challenge = GameSystem::userdata.specialEvent)
+        card.Fill(*challenge, challenge->description);
+}
+
 void PopupToldTheKing::HidePopup() {
     slide_.Hide(gameObject(), canvasGroup, HIDE_TO);
     Gameplay::ReleaseTurn(*this);

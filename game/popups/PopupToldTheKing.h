@@ -6,8 +6,9 @@
 #include "game/popups/ChallengeCard.h"
 #include "game/popups/SlideFade.h"
 #include "packages/mini-popup/core/UIPopupBase.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 
-class PopupToldTheKing : public Korvane::MiniPopup::Core::UIPopupBase {
+class PopupToldTheKing : public Korvane::MiniPopup::Core::UIPopupBase, public ILanguageChangeListerner {
 public:
     static constexpr float SHOW_FROM = 1, SHOW_AT = 0, HIDE_TO = -1;
 
@@ -17,6 +18,7 @@ public:
     void OnCustomAwake() override;
     void OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) override;
     void HidePopup();
+    void NotifyLanguageChange(const std::string& language) override;
     ENGINE_ACTIONS(PopupToldTheKing, HidePopup)
 
 private:

@@ -105,7 +105,22 @@ void DialogManager::RunTextSentences(std::string_view content, DialogShowButtonO
     runAllTextDone = false;
     showButtonOption = option;
     sentences = SplitSentences(content);
-    StartCoroutine(IERunSentence());
+    StartSentence();
+}
+
+void DialogManager::StartSentence() { sentenceRun_ = StartCoroutine(IERunSentence()); }
+
+void DialogManager::Retell(std::string_view content) {
+    std::vector<std::string> retold = SplitSentences(content);
+    if (retold.empty()) return;
+    sentences = std::move(retold);
+    currentSentense = std::clamp(currentSentense, 0, static_cast<int>(sentences.size()) - 1);
+    if (sentenceRun_.IsRunning()) {
+        StopCoroutine(sentenceRun_);
+        StartSentence();
+    } else if (txtQuestion) {
+        txtQuestion->text = sentences[static_cast<std::size_t>(currentSentense)];
+    }
 }
 
 engine::Routine DialogManager::IERunText(engine::Ref<engine::RichText> txt, std::optional<std::string> content) {
@@ -123,7 +138,9 @@ engine::Routine DialogManager::IERunText(engine::Ref<engine::RichText> txt, std:
     txt->text.clear();
     std::string_view left = *content;
     skipText = false;
-    while (txt && CharacterCount(txt->text) < length) {
+    // A label rewritten meanwhile (the language changed) is left as it is.
+    std::string typed;
+    while (txt && txt->text == typed && CharacterCount(txt->text) < length) {
         if (skipText) {
             txt->text = *content;
             break;
@@ -134,6 +151,7 @@ engine::Routine DialogManager::IERunText(engine::Ref<engine::RichText> txt, std:
         }
         const std::size_t bytes = PrefixBytes(left, step);
         txt->text += left.substr(0, bytes);
+        typed = txt->text;
         left.remove_prefix(bytes);
         co_await Utils::WAIT_0_DOT_02_SECOND;
     }
@@ -185,7 +203,7 @@ void DialogManager::OnNoButtonClick() {
 
 void DialogManager::Next() {
     ++currentSentense;
-    StartCoroutine(IERunSentence());
+    StartSentence();
 }
 
 void DialogManager::FadeIn() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -51,6 +52,9 @@ public:
     // them. Returns at once.
     void RunTextSentences(std::string_view content,
                           DialogShowButtonOption showButtonOption = DialogShowButtonOption::All);
+    // The text on screen said again in other words (the language changed): the sentence being
+    // typed starts again in the new text; one already typed is replaced where it stands.
+    void Retell(std::string_view content);
     // The typewriter with the default speed and the question's answers.
     engine::Routine IERunText(engine::Ref<engine::RichText> txt, std::optional<std::string> content);
     // `speed` characters per 0.02 s step; an absent `content` ends at once and leaves the label.
@@ -73,4 +77,7 @@ public:
 
 private:
     engine::Routine IERunSentence();
+    void StartSentence();
+
+    engine::RoutineHandle sentenceRun_;
 };

@@ -90,6 +90,15 @@ void ThroneRoomByDay(GameScreen& screen) {
     screen.driver().StepSeconds(1);
 }
 
+// The question on screen read again in English once the player switches the language.
+void ThroneRoomSwitchedToEnglish(GameScreen& screen) {
+    ThroneRoomByDay(screen);
+    ASSERT_NE(UIManager::ShowPopup(GamePopupIds::popupLanguageChoose), nullptr);
+    WaitForPopup(screen, GamePopupIds::popupLanguageChoose, "btnEnglish");
+    ASSERT_TRUE(screen.driver().Click(Popup(GamePopupIds::popupLanguageChoose) + "/btnEnglish"));
+    screen.driver().StepSeconds(1.5);
+}
+
 void ThroneRoomAtNight(GameScreen& screen) {
     PassTitle(screen);
     ASSERT_TRUE(PlayUntil(screen, [&] { return AnswersShown(screen, false) && screen.gameplay().IsNight(); }));
@@ -228,6 +237,7 @@ const ScreenCase SCREENS[] = {
      {"txtTitle", "btnVietnamese/imgFlag", "btnVietnamese/txtLabel", "btnEnglish/imgFlag", "btnEnglish/txtLabel"},
      true},
     {"throne_room_day", ThroneRoomByDay, DIALOG_LAYER, "", true, QUESTION},
+    {"throne_room_switched_to_english", ThroneRoomSwitchedToEnglish, DIALOG_LAYER, "", true, QUESTION},
     {"throne_room_night",
      ThroneRoomAtNight,
      DIALOG_LAYER,

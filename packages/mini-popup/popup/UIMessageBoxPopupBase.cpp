@@ -38,6 +38,7 @@ void UIMessageBoxPopupBase::ShowButtons(bool hasCloseBtn, const std::vector<Core
     SetShown(exitBtn, hasCloseBtn);
     const std::size_t optionCount = buttonOptions.size();
     const std::size_t buttonCount = buttons.size();
+    acceptLabel_ = nullptr;
     if (optionCount == 0) {
         ShowAcceptButton();
     } else if (buttonCount < optionCount) {
@@ -84,6 +85,21 @@ void UIMessageBoxPopupBase::Configure(engine::Button& button, const Core::Button
     });
 }
 
+void UIMessageBoxPopupBase::OnEnable() {
+    OnDisable();
+    engine::Ref<UIMessageBoxPopupBase> self(this);
+    listener_ = MiniLocalization::LocalizationManager::OnUpdateText.AddListener([self] {
+        if (self && self->acceptLabel_)
+            self->acceptLabel_->text = MiniLocalization::LocalizationManager::GetText(general_accept_btn);
+    });
+}
+
+void UIMessageBoxPopupBase::OnDisable() {
+    if (listener_ == 0) return;
+    MiniLocalization::LocalizationManager::OnUpdateText.RemoveListener(listener_);
+    listener_ = 0;
+}
+
 void UIMessageBoxPopupBase::ShowAcceptButton() {
     for (std::size_t i = 1; i < buttons.size(); ++i) SetShown(buttons[i], false);
     engine::Button* accept = buttons.empty() ? nullptr : buttons[0].get();
@@ -93,7 +109,8 @@ void UIMessageBoxPopupBase::ShowAcceptButton() {
     engine::Ref<UIMessageBoxPopupBase> box(this);
     accept->onClick.AddListener([box] { UIManager::HidePopup(box, false); });
     if (auto* background = accept->GetComponent<engine::Image>()) background->color = defaultColorButton;
-    if (engine::TextLabel* label = ButtonLabel(*accept)) {
+    acceptLabel_ = ButtonLabel(*accept);
+    if (engine::TextLabel* label = acceptLabel_.get()) {
         label->text = MiniLocalization::LocalizationManager::GetText(general_accept_btn);
         label->color = engine::Color::White();
     }

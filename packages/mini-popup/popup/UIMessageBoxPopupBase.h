@@ -37,6 +37,10 @@ public:
     void PressClose();
     ENGINE_ACTIONS(UIMessageBoxPopupBase, PressClose)
 
+    // While shown, the accept button's label follows the localization table.
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     // The close control and the buttons; the variants write title and content.
     void ShowButtons(bool hasCloseBtn, const std::vector<Core::ButtonOption>& buttonOptions);
@@ -53,6 +57,9 @@ private:
     void ShowAcceptButton();
     // Side by side, centred, on button 0's row (copies start where button 0 stands).
     void ArrangeButtons();
+
+    engine::Ref<engine::TextLabel> acceptLabel_;  // set while the box shows its own accept button
+    int listener_ = 0;
 };
 
 }  // namespace Korvane::MiniPopup::Popup

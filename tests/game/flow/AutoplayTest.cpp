@@ -49,6 +49,17 @@ TEST(Autoplay, TheSameSeedPlaysTheSameDaysLineForLine) {
     EXPECT_EQ(Play(GameScreen::Tables::Shipped, AutoplayPolicy::Kind::Random, 2).second, first);
 }
 
+TEST(Autoplay, TheGameOverLinePrintsTheTitleTheScreenShowsWithAStableCode) {
+    const auto [exitCode, out] =
+        Play(GameScreen::Tables::Shipped, AutoplayPolicy::Kind::Yes, 3, [](GameScreen& screen) {
+            screen.kingdom().gold = -100000;  // the treasury is empty at the day's end
+        });
+    const std::vector<std::string> lines = Lines(out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().find(R"({"kind":"gameOver","title":"KẾT THÚC","code":"UI_GameOver","message":")"), 0u)
+        << lines.back();
+}
+
 TEST(Autoplay, PlayThatCannotGoOnIsReportedAsStalled) {
     const auto [exitCode, out] = Play(GameScreen::Tables::Fixture, AutoplayPolicy::Kind::Yes, 3,
                                       [](GameScreen& screen) { screen.Force("ForceNothing"); });

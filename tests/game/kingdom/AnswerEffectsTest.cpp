@@ -29,8 +29,8 @@ protected:
         return {.kingdom = [this] { return &kingdom; },
                 .save = [this] { ++saves; },
                 .showMessageAndWait =
-                    [this](std::string message) {
-                        messages.push_back(std::move(message));
+                    [this](std::function<std::string()> message) {
+                        messages.push_back(message());
                         return WaitForClose(&closed);
                     }};
     }

@@ -78,6 +78,14 @@ TEST_F(KingdomTablesTest, AMissingTableIsLoggedAndLoadsEmptyWhileTheOthersLoad) 
     EXPECT_EQ(report.events.recordLines, (std::vector<int>{2, 3}));
 }
 
+TEST_F(KingdomTablesTest, BytesThatAreNotUtf8AreLoggedOncePerTableWithTheirFirstPlace) {
+    assets["Vellmora - Localize Text_vi"] = Table(1, {"NoGold\t\tH\xE1t v\xFFng", "NoPeople\t\t\xC3"});
+    tables.Load("vi", From(assets));
+    EXPECT_EQ(log.Errors(), Strings{"Data table \"Vellmora - Localize Text_vi\" line 1, column 10: bytes that are not "
+                                    "UTF-8, which show as a replacement mark; save the file as UTF-8"});
+    EXPECT_EQ(tables.AllEvents().size(), 2u);  // the table still loads
+}
+
 TEST_F(KingdomTablesTest, ReloadReplacesTheListsWhileRecordsHandedOutKeepTheirLanguage) {
     tables.Load("vi", From(assets));
     std::shared_ptr<const KingdomTables::EventList> oldEvents = tables.allEvents;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,29 @@ TEST(TableText, ReadsDecimalInt32WithSignAndSurroundingWhiteSpace) {
     for (const Case& c : cases) {
         EXPECT_EQ(TableText::ParseInt32(c.cell), c.value) << '"' << c.cell << '"';
         EXPECT_EQ(TableText::ParseInt32OrZero(c.cell), c.value.value_or(0)) << '"' << c.cell << '"';
+    }
+}
+
+TEST(TableText, FindsTheFirstByteThatIsNotUtf8ByLineAndColumn) {
+    struct Case {
+        const char* text;
+        std::optional<std::pair<int, std::size_t>> place;
+    };
+    const Case cases[] = {
+        {"Mùa tốt\nTrẫm", std::nullopt},
+        {"\xEF\xBF\xBD written out", std::nullopt},  // a replacement mark in the file is UTF-8
+        {"ab\xFF", std::pair{0, 3}},
+        {"line\n\tx\xC3", std::pair{1, 3}},       // cut short at the end
+        {"a\nb\n\xC0\xAF\xFF", std::pair{2, 1}},  // an overlong form, then more
+        {"\xED\xA0\x80", std::pair{0, 1}},        // a surrogate
+        {"ok\x80", std::pair{0, 3}},              // a stray continuation byte
+    };
+    for (const Case& c : cases) {
+        const auto place = TableText::FirstNonUtf8(c.text);
+        ASSERT_EQ(place.has_value(), c.place.has_value()) << c.text;
+        if (place) {
+            EXPECT_EQ(std::pair(place->line, place->column), *c.place) << c.text;
+        }
     }
 }
 

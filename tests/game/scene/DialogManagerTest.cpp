@@ -268,3 +268,38 @@ TEST_F(DialogManagerTest, ClearTextEmptiesTheLabelsAndHidesTheButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogManagerTest, RetellTypesTheSentenceBeingTypedAgainInTheNewTextAndReplacesOneAlreadyTyped) {
+    const std::string second = "Hai con rồng đang bay qua núi cao.";
+    dialog->RunTextSentences("Một.#" + second + "#Ba.", Option::All);
+    dialog->Next();
+    driver().Step(2);
+    ASSERT_GT(Question().size(), 0u);
+    ASSERT_LT(Question().size(), second.size());
+    dialog->Retell("One.#Two dragons fly over the hills.#Three.");
+    EXPECT_EQ(dialog->currentSentense, 1);
+    // Typed again from its start, never ending in the old words.
+    ASSERT_TRUE(driver().RunUntil([&] { return Shown(dialog->btnNext); }, 5));
+    EXPECT_EQ(Question(), "Two dragons fly over the hills.");
+
+    // Typed and waiting for Next: only its words change. A shorter text keeps the place in range.
+    dialog->Retell("Just one.");
+    EXPECT_EQ(dialog->currentSentense, 0);
+    EXPECT_EQ(Question(), "Just one.");
+    EXPECT_TRUE(Shown(dialog->btnNext));
+    dialog->Retell("#");  // nothing to say: the text stays
+    EXPECT_EQ(Question(), "Just one.");
+}
+
+TEST_F(DialogManagerTest, TheTypewriterLeavesALabelSomeoneElseRewroteMeanwhile) {
+    engine::RoutineHandle run =
+        dialog->StartCoroutine(dialog->IERunText(dialog->txtCharacterName, std::string("Thầy tu Minh Triết"), 1));
+    driver().Step(2);
+    dialog->txtCharacterName->text = "Monk";
+    ASSERT_TRUE(driver().RunUntil([&] { return !run.IsRunning(); }, 2));
+    EXPECT_EQ(dialog->txtCharacterName->text, "Monk");
+}
+
+}  // namespace

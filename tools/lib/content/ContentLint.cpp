@@ -302,13 +302,21 @@ private:
                        std::to_string(first.tables.VisitPlaceDatas().size()) + " places; the city needs " +
                            std::to_string(ContentLint::MIN_VISIT_PLACES));
         CheckMiniGame();
-        for (const char* name : {"Localization_Vietnamese", "Localization_English"}) {
+        const std::pair<const char*, const char*> packageTexts[] = {{"Localization_Vietnamese", "Vietnamese"},
+                                                                    {"Localization_English", "English"}};
+        std::vector<std::optional<std::string>> xmls;
+        for (const auto& [name, language] : packageTexts) {
             const std::string file = FileOf(name);
-            if (std::optional<std::string> xml = text_.Read(name))
+            if (std::optional<std::string> xml = xmls.emplace_back(text_.Read(name)))
                 PackageTextLint::Check(*xml, file, out_);
             else
                 out_.Error(file, -1, "the package's texts are missing");
         }
+        for (std::size_t i = 0; i < xmls.size(); ++i)
+            for (std::size_t j = 0; j < xmls.size(); ++j)
+                if (i != j && xmls[i] && xmls[j])
+                    PackageTextLint::CompareKeys(*xmls[i], FileOf(packageTexts[i].first), *xmls[j],
+                                                 packageTexts[j].second, out_);
     }
 
     void CheckMiniGame() {

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/kingdom/TableText.h"
 #include "game/minigame/core/MiniGameLoader.h"
 
@@ -28,10 +29,23 @@ std::vector<std::string> Words(std::string_view sentence) {
     }
 }
 
+// The game's own log lines say what the findings say; they stay off the terminal meanwhile.
+class QuietLog {
+public:
+    QuietLog() { engine::Log::SetEcho(false); }
+    ~QuietLog() { engine::Log::SetEcho(echo_); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+private:
+    bool echo_ = engine::Log::Echo();
+};
+
 }  // namespace
 
 void MiniGameLint::Check(std::string_view words, const std::string& wordsFile, std::string_view sentences,
                          const std::string& sentencesFile, LintFindings& out) {
+    const QuietLog quiet;
     const std::vector<std::string_view> lines = TableText::SplitLines(words);
     for (std::size_t i = MiniGameLoader::HEADER_LINES; i < lines.size(); ++i) {
         const std::vector<std::string_view> cells = TableText::SplitCells(lines[i]);

@@ -37,6 +37,20 @@ TEST(MiniGameLoader, EveryLineAfterTheHeaderIsAnEntryAndShortLinesMatchNothing) 
     EXPECT_TRUE(MiniGameLoader::LoadPhatBieuData("header only").empty());
 }
 
+TEST(MiniGameLoader, EachLanguagesTableIsNamedInTheLinesItsFaultsLog) {
+    engine::Log::SetEcho(false);
+    engine::LogCapture log;
+    MiniGameLoader::LoadPhatBieuData("h\nWe cut taxes\tapplause\t\nWe\tsad", "Vellmora - MiniGame_en.tsv");
+    MiniGameLoader::LoadAllWords("h\n3\tWe\tI\n2\tcut\tr\xC3ise", "Vellmora - MiniGameWord_en.tsv");
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{
+                                "Vellmora - MiniGame_en.tsv line 2: 2 cells, a sentence needs 3; it matches nothing",
+                                "Data table \"Vellmora - MiniGameWord_en.tsv\" line 2, column 8: bytes that are not "
+                                "UTF-8, which show as a replacement mark; save the file as UTF-8",
+                                "Vellmora - MiniGameWord_en.tsv line 1: the count 3 names more words than the line "
+                                "holds (2)"}));
+    engine::Log::SetEcho(true);
+}
+
 TEST(MiniGameLoader, WordLinesTakeTheirCountOfWordsThenThreeEmptyListsFollow) {
     engine::Log::SetEcho(false);
     engine::LogCapture log;

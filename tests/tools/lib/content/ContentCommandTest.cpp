@@ -86,7 +86,9 @@ TEST(ContentCommand, DumpShowsWhatTheGameLoggedAndWhatStayedAbsent) {
               (nlohmann::ordered_json{
                   "Data table \"Vellmora - Character_vi\" not found; it is loaded empty",
                   "character code Ghost not found in character datas",
-                  "Parse error at line 3 : Vellmora - Event2_vi: the line is empty (an event needs 28) "}));
+                  "Parse error at line 3 : Vellmora - Event2_vi: the line is empty (an event needs 28) ",
+                  "Data table \"Vellmora - Localize Text_vi\" line 1, column 4: bytes that are not UTF-8, which show "
+                  "as a replacement mark; save the file as UTF-8"}));
     EXPECT_EQ(dump["events"][0]["displayName"], nullptr);
     EXPECT_EQ(dump["specialEvents"][0]["eventCode"], nullptr);  // the blank last line
     EXPECT_EQ(dump["visitPlaces"][0]["name"], nullptr);

@@ -92,6 +92,11 @@ private:
     fs::path root_;
 };
 
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::vector<std::string> Lines(const LintFindings& findings) {
     std::vector<std::string> lines;
     for (const LintFinding& finding : findings.Sorted()) lines.push_back(finding.ToString());
@@ -379,6 +384,33 @@ TEST(ContentLint, TheShippedGameHasWhatTheGameNeeds) {
              std::ofstream(r.Root() / "text" / "Localization_English.xml", std::ios::app) << "<!-- note -->";
          },
          {"text/Localization_English.xml: error: a comment is read as a group or an entry: remove it"}},
+        {"a package text in one language only",
+         [](const Resources& r) {
+             const fs::path xml = r.Root() / "text" / "Localization_English.xml";
+             std::string text = ReadFile(xml);
+             text.replace(text.find("</group>"), 0, "<text name=\"general_back_btn\">Back</text>\n  ");
+             std::ofstream(xml, std::ios::binary) << text;
+         },
+         {"text/Localization_English.xml:10: warning: entry general_back_btn is not in the Vietnamese file, which "
+          "shows the key itself"}},
+        {"an English speech table missing",
+         [](const Resources& r) { fs::remove(r.Text("Vellmora - MiniGameWord_en")); },
+         {"text/Vellmora - MiniGameWord_en.tsv: error: the speech's table is missing"}},
+        {"an English word count past its line",
+         [](const Resources& r) { r.SetCell("Vellmora - MiniGameWord_en", 2, 0, "99"); },
+         {"text/Vellmora - MiniGameWord_en.tsv:3: error: the count says 99 words, the line holds"}},
+        {"an English sentence line without its reaction",
+         [](const Resources& r) {
+             std::string text = r.Read("Vellmora - MiniGame_en");
+             const std::size_t start = text.find('\n') + 1;
+             text.replace(start, text.find('\n', start) - start, "We cut taxes");
+             r.Write("Vellmora - MiniGame_en", text);
+         },
+         {"text/Vellmora - MiniGame_en.tsv:2: error: a sentence line needs 3 cells",
+          "text/Vellmora - MiniGame_en.tsv: error: the sentences differ in number or reactions from the vi table's"}},
+        {"English bytes that are not UTF-8",
+         [](const Resources& r) { r.SetCell("Vellmora - MiniGameWord_en", 1, 1, "W\xFF"); },
+         {"text/Vellmora - MiniGameWord_en.tsv:2: error: the byte at column"}},
     };
     ExpectFindings(cases, Resources::Shipped, ContentLint::Scope::Game);
 }
