@@ -9,12 +9,14 @@
 #include "engine/platform/Screen.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tweens/Tweens.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/PetCatalogue.h"
 #include "game/ads/RewardManager.h"
 #include "game/foundation/ObjectPool.h"
 #include "game/foundation/Utils.h"
@@ -191,6 +193,13 @@ void Gameplay::Start() {
     if (!engine::Preferences::HasKey(Constants::PLAYER_PREF_LANGUAGE) && UIManager::IsExists())
         UIManager::ShowPopup(GamePopupIds::popupLanguageChoose);
     AdManager::CreateBannerAds(engine::AdSize::Banner(), engine::AdPosition::Top);
+    ShowChosenPet();
+}
+
+void Gameplay::ShowChosenPet() {
+    const std::optional<std::string>& chosen = GameSystem::userdata.currentPet;
+    if (const PetCatalogue::Pet* shown = chosen ? PetCatalogue::ById(*chosen) : nullptr)
+        CreatePet(engine::Resources::LoadSprite(shown->image));
 }
 
 // ---- the screen ----
@@ -384,6 +393,7 @@ engine::Routine Gameplay::IECheckShowReward() {
     if (!rewardManager || !rewardManager->gameObject().activeInHierarchy() || !rewardManager->CanGetReward()) co_return;
     co_await IEShowPopupAndWait(std::string(GamePopupIds::popupWatchAds), Data(rewardManager->RandomRewardPet()));
     kingdomStat->questionForRewardCount = 0;
+    Save();  // or the offer comes back after a restart
     UpdateDisplay();
 }
 

@@ -203,6 +203,8 @@ private:
     void BindSceneParts();
     void SetAnswerButtonsShown(bool shown);
     void PlaceAnswerButtons(DialogShowButtonOption option);
+    // The pet chosen in the shop or won, back in the throne room when the screen starts.
+    void ShowChosenPet();
     engine::Routine IEDayStep();
     // The day's end after its sixth answer: summary, buildings, challenge, endings, the next day.
     engine::Routine IEDayEnd();

@@ -7,12 +7,16 @@
 #include <sstream>
 
 #include "common/game/GameScreen.h"
+#include "engine/ads/SimulatedAdProvider.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Json.h"
+#include "game/ads/PopupWatchAds.h"
+#include "game/ads/RewardManager.h"
 #include "game/flow/Autoplay.h"
 #include "game/kingdom/DayEndRules.h"
 #include "game/kingdom/FileUtilities.h"
 #include "game/kingdom/save/SaveCodec.h"
+#include "packages/mini-popup/UIManager.h"
 
 namespace {
 
@@ -157,6 +161,73 @@ TEST(Resume, AStoredEndingStartsTheNewKingdomWithTheChallengeAsFarAway) {
     EXPECT_EQ(stored.data->kingdomStat->nightCount, 0);
     ASSERT_TRUE(stored.data->specialEvent);
     EXPECT_EQ(stored.data->specialEvent->occurDay, 2);
+}
+
+// ---- pets and the reward bar ----
+
+// The throne room's pet and the shop's mark on its row (rows 2 to 6 are the pets, in shop order).
+void ExpectPetInUse(GameScreen& screen, const std::string& image, int row) {
+    const engine::GameObject& pet = *screen.gameplay().pet;
+    EXPECT_TRUE(pet.activeInHierarchy());
+    EXPECT_EQ(pet.GetComponent<engine::SpriteRenderer>()->sprite->name, image);
+    screen.gameplay().ShowShop();
+    screen.driver().StepSeconds(0.6);
+    const std::string rows = std::string(GameScreen::POPUPS) + "popupShop/content/item";
+    for (int item = 2; item <= 6; ++item) {
+        EXPECT_EQ(screen.driver().IsActive(rows + std::to_string(item) + "/btnInUse"), item == row) << item;
+    }
+}
+
+TEST(Resume, ThePetChosenInTheShopIsInTheThroneRoomAfterARestart) {
+    std::string save;
+    {
+        GameScreen screen;
+        screen.Open();
+        GameSystem::userdata.boughtItems = std::vector<std::string>{"meocon", "hamster"};
+        screen.gameplay().ShowShop();
+        screen.driver().StepSeconds(0.6);
+        ASSERT_TRUE(screen.driver().Click(std::string(GameScreen::POPUPS) + "popupShop/content/item3/btnSelect"));
+        save = GameScreen::StoredSave();
+    }
+    GameScreen screen;
+    screen.Open(save);
+    ExpectPetInUse(screen, "Hamster", 3);
+}
+
+TEST(Resume, APetWonFromTheRewardBarIsOwnedAndInTheThroneRoomAfterARestartAndTheBarStaysEmpty) {
+    const std::vector<std::pair<std::string, std::string>> pets{{"MeoCon", "meocon"},
+                                                                {"Hamster", "hamster"},
+                                                                {"PetCho", "chocon"},
+                                                                {"PetDragon", "dragonden"},
+                                                                {"AcQuy3", "acquy"}};
+    std::string save, won;
+    {
+        GameScreen screen;
+        engine::AdProvider::Install(
+            std::make_unique<engine::SimulatedAdProvider>(engine::SimulatedAdSettings{1, 0.5f, 2}));
+        screen.Open();
+        screen.PassTitle();
+        screen.kingdom().questionForRewardCount = 10;
+        screen.gameplay().UpdateDisplay();
+        screen.driver().StepSeconds(6);  // the bar glides to full
+        screen.Answer(true);
+        ASSERT_TRUE(screen.WaitForPopup("popupWatchAds"));
+        won = Korvane::MiniPopup::UIManager::GetPopup<PopupWatchAds>("popupWatchAds")->rewardAdData.imagePrefabPath;
+        ASSERT_TRUE(screen.driver().Click(std::string(GameScreen::POPUPS) + "popupWatchAds/btnWatch"));
+        screen.driver().StepSeconds(3);  // the advertisement plays and closes
+        ASSERT_FALSE(screen.PopupShown("popupWatchAds"));
+        ASSERT_TRUE(screen.WaitForAnswers());
+        EXPECT_EQ(screen.kingdom().questionForRewardCount, 0);
+        save = GameScreen::StoredSave();
+    }
+    const auto pet = std::find_if(pets.begin(), pets.end(), [&](const auto& p) { return p.first == won; });
+    ASSERT_NE(pet, pets.end()) << won;
+    GameScreen screen;
+    screen.Open(save);
+    EXPECT_EQ(GameSystem::userdata.currentPet, pet->second);
+    EXPECT_EQ(*GameSystem::userdata.boughtItems, std::vector<std::string>{pet->second});
+    EXPECT_FLOAT_EQ(screen.gameplay().rewardManager->fillProgressbar->fillTarget, 0);
+    ExpectPetInUse(screen, won, static_cast<int>(pet - pets.begin()) + 2);
 }
 
 }  // namespace
