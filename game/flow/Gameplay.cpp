@@ -216,6 +216,8 @@ void Gameplay::StartGame() {
     if (kingdomStat->nightCount >= Constants::NIGHT_QUESTION_COUNT) {
         GameSystem::HoldKingdomForDayEnd();
         StartCoroutine(IEDayEnd());
+    } else if (eventSelection.RestoreAskedEvent()) {
+        StartCoroutine(IEAskQuestion());  // the question left unanswered, asked and counted once
     } else {
         StartCoroutine(IEStartQuestion());
     }
@@ -272,8 +274,13 @@ void Gameplay::CreatePet(engine::Sprite petSprite) {
 // ---- a turn ----
 
 engine::Routine Gameplay::IEStartQuestion() {
-    PrepareCurrentEvent();
+    // Counted first, so the save that records the question holds its count too.
     kingdomStat->questionForRewardCount = SaturatingAdd(kingdomStat->questionForRewardCount, 1);
+    PrepareCurrentEvent();
+    co_await IEAskQuestion();
+}
+
+engine::Routine Gameplay::IEAskQuestion() {
     dialogText_ = DialogText::Nothing;
     if (txtCharacterName) txtCharacterName->text.clear();
     if (txtQuestion) txtQuestion->text.clear();
@@ -328,6 +335,7 @@ engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> 
         co_await IEShowGameOver(LocalizedText::Question(page->eventId, page->question), TITLE_BAD_ENDING);
         co_return;  // no further question
     }
+    GameSystem::HoldKingdomForAnswer();  // its changes land once, with the page no longer waiting
     if (!page->happyEnding.empty()) {
         ReignRecordsFile::RecordEnding(*kingdomStat, page->eventId);
         if (ObjectPool* pool = ObjectPool::Instance.get()) pool->PoolGet("HappyEnding", {0, 0, 0});
@@ -335,6 +343,7 @@ engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> 
     const Selection& yes = page->selectionYes;
     co_await ShowSideEffect(yes.changePeople, yes.changeHappiness, yes.changeGold,
                             LocalizedText::Question(page->eventId, page->question));
+    StoreAnswer();
     ReportAnswer(*page, GameplayWatcher::Answer::None);
     co_await waitUntilButtonClicked;
     // A page is not one of the day's questions.
@@ -486,6 +495,7 @@ engine::Routine Gameplay::IEChoose(Selection selection) {
     const std::shared_ptr<const KingdomEvent> event = currentEvent();
     if (!event) co_return;
     questionAwaitingAnswer = false;
+    GameSystem::HoldKingdomForAnswer();
     if (AudioSystem* audio = AudioSystem::Instance.get()) audio->PlayButtonSound();
     SetAnswerButtonsShown(false);
     if (selection.answer && !selection.answer->empty()) {
@@ -555,6 +565,12 @@ engine::Routine Gameplay::IEChangeStat(std::int32_t people, std::int32_t happine
 
 // ---- the day ----
 
+void Gameplay::StoreAnswer() {
+    kingdomStat->dayNight = KingdomStat::NOTHING_ASKED;
+    GameSystem::ReleaseKingdom();
+    Save();
+}
+
 engine::Routine Gameplay::IEDayStep() {
     const std::shared_ptr<::KingdomStat> kingdom = kingdomStat;
     ::KingdomStat& k = *kingdom;
@@ -566,13 +582,13 @@ engine::Routine Gameplay::IEDayStep() {
     } else {
         ++k.nightCount;
     }
+    StoreAnswer();
     if (k.nightCount < Constants::NIGHT_QUESTION_COUNT) {
         UpdateDisplay();
         StartCoroutine(IEStartQuestion());
         co_return;
     }
     // Stored with every answer in and nothing of the end applied; the end is stored only whole.
-    Save();
     GameSystem::HoldKingdomForDayEnd();
     co_await IEDayEnd();
 }
