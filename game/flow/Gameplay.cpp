@@ -343,8 +343,9 @@ engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> 
     const Selection& yes = page->selectionYes;
     co_await ShowSideEffect(yes.changePeople, yes.changeHappiness, yes.changeGold,
                             LocalizedText::Question(page->eventId, page->question));
-    StoreAnswer();
+    // Told before it is stored, as an answer is: a watcher never misses a page the save has passed.
     ReportAnswer(*page, GameplayWatcher::Answer::None);
+    StoreAnswer();
     co_await waitUntilButtonClicked;
     // A page is not one of the day's questions.
     StartCoroutine(IEStartQuestion());
