@@ -303,7 +303,10 @@ TEST_F(EventSelectionTest, TheEventRecordedAsAskedIsMarkedAndComesBackFromTheMar
     // A later screen finds it again from the stored kingdom, without recording it a second time.
     EventSelection resumed{{[this]() -> UserData& { return user; },
                             [this]() -> KingdomStat& { return *user.kingdomStat; },
-                            [this]() -> KingdomTables& { return tables; }, [] {}, [] { return 0; }, {}}};
+                            [this]() -> KingdomTables& { return tables; },
+                            [] {},
+                            [] { return 0; },
+                            {}}};
     resumed.LoadAllEvents();
     ASSERT_TRUE(resumed.RestoreAskedEvent());
     EXPECT_EQ(resumed.currentEvent->eventId, asked);
