@@ -49,6 +49,7 @@ class Round:
         self.kills = 0
         self.printed = {}  # answers printed per day of the kingdom, as the save should count them
         self.last_asked = None
+        self.cut = False  # whether the last run was killed, so its last line may be missing
 
     def fault(self, run, text):
         self.faults.append(f"round {self.number} run {run}: {text}")
@@ -95,7 +96,11 @@ class Round:
         printed = self.printed.get(day, 0)
         queue = kingdom.get("happenedQueue") or []
         if not queue:
-            self.printed, self.last_asked = {}, None  # a new kingdom (an ending may not have been printed)
+            # A new kingdom. Its ending is stored before it is printed, so a kill may cut the line;
+            # without a kill, the ending must have been printed.
+            if any(self.printed.values()) and not self.cut:
+                self.fault(run, "a new kingdom without an ending")
+            self.printed, self.last_asked = {}, None
             printed = 0
         asked = queue[-1] if queue else None
         first = None
@@ -174,6 +179,7 @@ class Round:
                 killed, code, lines, errors = self.play(run, run == 0, 1 if last else 30, kill_after)
                 self.kills += killed
                 ended = self.check(run, kingdom, challenge, lines, errors)
+                self.cut = killed
                 if not killed and code != 0:
                     self.fault(run, f"exit code {code}: {errors.strip()[-300:]}")
                 if ended:
