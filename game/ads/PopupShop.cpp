@@ -1,6 +1,5 @@
 #include "game/ads/PopupShop.h"
 
-#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ads/RewardManager.h"
+#include "game/ads/PetCatalogue.h"
 #include "game/flow/Gameplay.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/EventManager.h"
@@ -32,7 +32,7 @@ std::string DiamondText(float diamond) {
     return std::string(text, std::to_chars(text, text + sizeof text, diamond).ptr);
 }
 
-RewardAdData ShopItem(const char* id, const char* image, int price) {
+RewardAdData ShopItem(std::string_view id, std::string_view image, int price) {
     RewardAdData item;
     item.rewardAdType = RewardAdType::Pet;
     item.imagePrefabPath = image;
@@ -43,10 +43,7 @@ RewardAdData ShopItem(const char* id, const char* image, int price) {
     return item;
 }
 
-bool Owns(std::string_view id) {
-    const auto& bought = GameSystem::userdata.boughtItems;
-    return bought && std::find(bought->begin(), bought->end(), id) != bought->end();
-}
+bool Owns(std::string_view id) { return PetCatalogue::Owns(GameSystem::userdata, id); }
 
 void SetVisible(engine::GameObject& row, std::string_view child, bool visible) {
     if (engine::GameObject* part = row.Find(child)) part->SetActive(visible);
@@ -98,11 +95,9 @@ void PopupShop::OnCustomHide() {
 }
 
 void PopupShop::Init() {
-    rewardAdDatas = {
-        ShopItem("kinhlup", "kinh lup", 50),     ShopItem("meocon", "MeoCon", 200),
-        ShopItem("hamster", "Hamster", 300),     ShopItem("chocon", "PetCho", 300),
-        ShopItem("dragonden", "PetDragon", 500), ShopItem("acquy", "AcQuy3", 700),
-    };
+    rewardAdDatas = {ShopItem(MAGNIFIER_ID, "kinh lup", 50)};
+    for (const PetCatalogue::Pet& pet : PetCatalogue::PETS)
+        rewardAdDatas.push_back(ShopItem(pet.id, pet.image, pet.price));
 }
 
 void PopupShop::UpdateDisplay() {
@@ -155,8 +150,7 @@ void PopupShop::TryBuyItem(RewardAdData data) {
         OnCustomHide();
         return;
     }
-    if (!user.boughtItems) user.boughtItems.emplace();
-    if (!Owns(data.id)) user.boughtItems->push_back(data.id);
+    PetCatalogue::AddOwned(user, data.id);
     // Saved at once: the diamonds are already spent, so the pet must not wait for a later save.
     GameSystem::SaveUserDataToLocal();
     UpdateDisplay();

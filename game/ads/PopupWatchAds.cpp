@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/RewardManager.h"
+#include "game/ads/PetCatalogue.h"
 #include "game/flow/Gameplay.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/EventManager.h"
@@ -61,6 +62,13 @@ void PopupWatchAds::Grant(bool rewarded) {
     Gameplay* gameplay = Gameplay::Instance.get();
     switch (offer.rewardAdType) {
         case RewardAdType::Pet:
+            // A pet won is owned as if bought and is the one in the throne room, after a restart too.
+            if (const PetCatalogue::Pet* pet = PetCatalogue::ByImage(offer.imagePrefabPath)) {
+                UserData& user = GameSystem::userdata;
+                PetCatalogue::AddOwned(user, pet->id);
+                user.currentPet = std::string(pet->id);
+                GameSystem::SaveUserDataToLocal();
+            }
             if (gameplay) gameplay->CreatePet(engine::Resources::LoadSprite(offer.imagePrefabPath));
             break;
         case RewardAdType::Gold:

@@ -4,6 +4,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
+#include "game/ads/PetCatalogue.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventManager.h"
@@ -23,11 +24,8 @@ RewardAdData Offer(RewardAdType type, std::string image, std::int32_t amount) {
     return offer;
 }
 
-// A pet's name by its picture.
-constexpr std::pair<std::string_view, std::string_view> PET_NAMES[] = {
-    {"MeoCon", "PetName1"},    {"Hamster", "PetName2"}, {"PetCho", "PetName3"},
-    {"PetDragon", "PetName4"}, {"AcQuy3", "PetName5"},  {"kinh lup", "PetName6"},
-};
+// The shop's magnifier is named like a pet, by its picture.
+constexpr std::string_view MAGNIFIER_IMAGE = "kinh lup", MAGNIFIER_NAME = "PetName6";
 
 RewardAdData RandomOf(const std::vector<RewardAdData>& offers, bool pets) {
     std::vector<const RewardAdData*> matching;
@@ -47,16 +45,15 @@ void RewardManager::Awake() {
 }
 
 void RewardManager::LoadAllAdData() {
-    rewardAdDatas = {
-        Offer(RewardAdType::Pet, "MeoCon", 1),
-        Offer(RewardAdType::Pet, "Hamster", 1),
-        Offer(RewardAdType::Pet, "PetCho", 1),
-        Offer(RewardAdType::Pet, "PetDragon", 1),
-        Offer(RewardAdType::Pet, "AcQuy3", 1),
+    rewardAdDatas.clear();
+    for (const PetCatalogue::Pet& pet : PetCatalogue::PETS)
+        rewardAdDatas.push_back(Offer(RewardAdType::Pet, std::string(pet.image), 1));
+    const RewardAdData stats[] = {
         Offer(RewardAdType::Gold, "icon gold new", 500),
         Offer(RewardAdType::People, "icon people new", 50),
         Offer(RewardAdType::Happy, "icon heart new", 30),
     };
+    rewardAdDatas.insert(rewardAdDatas.end(), std::begin(stats), std::end(stats));
 }
 
 std::string RewardManager::OfferText(const RewardAdData& offer) {
@@ -68,8 +65,9 @@ std::string RewardManager::OfferText(const RewardAdData& offer) {
         case RewardAdType::Diamond: return LocalizedFormat::Text("UI_RewardDiamonds", "{0} kim cương", amount);
         default: break;
     }
-    for (const auto& [image, key] : PET_NAMES)
-        if (image == offer.imagePrefabPath) return EventManager::Tables().GetLocalizeText(key);
+    if (offer.imagePrefabPath == MAGNIFIER_IMAGE) return EventManager::Tables().GetLocalizeText(MAGNIFIER_NAME);
+    if (const PetCatalogue::Pet* pet = PetCatalogue::ByImage(offer.imagePrefabPath))
+        return EventManager::Tables().GetLocalizeText(pet->nameKey);
     return offer.displayText;
 }
 

@@ -9,12 +9,14 @@
 #include "engine/platform/Screen.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tweens/Tweens.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/PetCatalogue.h"
 #include "game/ads/RewardManager.h"
 #include "game/foundation/ObjectPool.h"
 #include "game/foundation/Utils.h"
@@ -191,6 +193,13 @@ void Gameplay::Start() {
     if (!engine::Preferences::HasKey(Constants::PLAYER_PREF_LANGUAGE) && UIManager::IsExists())
         UIManager::ShowPopup(GamePopupIds::popupLanguageChoose);
     AdManager::CreateBannerAds(engine::AdSize::Banner(), engine::AdPosition::Top);
+    ShowChosenPet();
+}
+
+void Gameplay::ShowChosenPet() {
+    const std::optional<std::string>& chosen = GameSystem::userdata.currentPet;
+    if (const PetCatalogue::Pet* shown = chosen ? PetCatalogue::ById(*chosen) : nullptr)
+        CreatePet(engine::Resources::LoadSprite(shown->image));
 }
 
 // ---- the screen ----
@@ -207,6 +216,8 @@ void Gameplay::StartGame() {
     if (kingdomStat->nightCount >= Constants::NIGHT_QUESTION_COUNT) {
         GameSystem::HoldKingdomForDayEnd();
         StartCoroutine(IEDayEnd());
+    } else if (eventSelection.RestoreAskedEvent()) {
+        StartCoroutine(IEAskQuestion());  // the question left unanswered, asked and counted once
     } else {
         StartCoroutine(IEStartQuestion());
     }
@@ -263,8 +274,13 @@ void Gameplay::CreatePet(engine::Sprite petSprite) {
 // ---- a turn ----
 
 engine::Routine Gameplay::IEStartQuestion() {
-    PrepareCurrentEvent();
+    // Counted first, so the save that records the question holds its count too.
     kingdomStat->questionForRewardCount = SaturatingAdd(kingdomStat->questionForRewardCount, 1);
+    PrepareCurrentEvent();
+    co_await IEAskQuestion();
+}
+
+engine::Routine Gameplay::IEAskQuestion() {
     dialogText_ = DialogText::Nothing;
     if (txtCharacterName) txtCharacterName->text.clear();
     if (txtQuestion) txtQuestion->text.clear();
@@ -319,6 +335,7 @@ engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> 
         co_await IEShowGameOver(LocalizedText::Question(page->eventId, page->question), TITLE_BAD_ENDING);
         co_return;  // no further question
     }
+    GameSystem::HoldKingdomForAnswer();  // its changes land once, with the page no longer waiting
     if (!page->happyEnding.empty()) {
         ReignRecordsFile::RecordEnding(*kingdomStat, page->eventId);
         if (ObjectPool* pool = ObjectPool::Instance.get()) pool->PoolGet("HappyEnding", {0, 0, 0});
@@ -326,7 +343,9 @@ engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> 
     const Selection& yes = page->selectionYes;
     co_await ShowSideEffect(yes.changePeople, yes.changeHappiness, yes.changeGold,
                             LocalizedText::Question(page->eventId, page->question));
+    // Told before it is stored, as an answer is: a watcher never misses a page the save has passed.
     ReportAnswer(*page, GameplayWatcher::Answer::None);
+    StoreAnswer();
     co_await waitUntilButtonClicked;
     // A page is not one of the day's questions.
     StartCoroutine(IEStartQuestion());
@@ -384,6 +403,7 @@ engine::Routine Gameplay::IECheckShowReward() {
     if (!rewardManager || !rewardManager->gameObject().activeInHierarchy() || !rewardManager->CanGetReward()) co_return;
     co_await IEShowPopupAndWait(std::string(GamePopupIds::popupWatchAds), Data(rewardManager->RandomRewardPet()));
     kingdomStat->questionForRewardCount = 0;
+    Save();  // or the offer comes back after a restart
     UpdateDisplay();
 }
 
@@ -476,6 +496,7 @@ engine::Routine Gameplay::IEChoose(Selection selection) {
     const std::shared_ptr<const KingdomEvent> event = currentEvent();
     if (!event) co_return;
     questionAwaitingAnswer = false;
+    GameSystem::HoldKingdomForAnswer();
     if (AudioSystem* audio = AudioSystem::Instance.get()) audio->PlayButtonSound();
     SetAnswerButtonsShown(false);
     if (selection.answer && !selection.answer->empty()) {
@@ -545,6 +566,12 @@ engine::Routine Gameplay::IEChangeStat(std::int32_t people, std::int32_t happine
 
 // ---- the day ----
 
+void Gameplay::StoreAnswer() {
+    kingdomStat->dayNight = KingdomStat::NOTHING_ASKED;
+    GameSystem::ReleaseKingdom();
+    Save();
+}
+
 engine::Routine Gameplay::IEDayStep() {
     const std::shared_ptr<::KingdomStat> kingdom = kingdomStat;
     ::KingdomStat& k = *kingdom;
@@ -556,13 +583,13 @@ engine::Routine Gameplay::IEDayStep() {
     } else {
         ++k.nightCount;
     }
+    StoreAnswer();
     if (k.nightCount < Constants::NIGHT_QUESTION_COUNT) {
         UpdateDisplay();
         StartCoroutine(IEStartQuestion());
         co_return;
     }
     // Stored with every answer in and nothing of the end applied; the end is stored only whole.
-    Save();
     GameSystem::HoldKingdomForDayEnd();
     co_await IEDayEnd();
 }

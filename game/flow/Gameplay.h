@@ -203,6 +203,12 @@ private:
     void BindSceneParts();
     void SetAnswerButtonsShown(bool shown);
     void PlaceAnswerButtons(DialogShowButtonOption option);
+    // Asks `currentEvent`: the reward offer, the visitor or the storyteller's page, the question.
+    engine::Routine IEAskQuestion();
+    // The answer (or page) counted: its effects and the count are saved together, unmarked.
+    void StoreAnswer();
+    // The pet chosen in the shop or won, back in the throne room when the screen starts.
+    void ShowChosenPet();
     engine::Routine IEDayStep();
     // The day's end after its sixth answer: summary, buildings, challenge, endings, the next day.
     engine::Routine IEDayEnd();

@@ -50,7 +50,27 @@ void EventSelection::PrepareCurrentEvent() {
     if (queue.size() >= RECENT_HISTORY_SIZE) queue.pop_front();
     queue.push_back(currentEvent->eventId);
     Utils::SetValue(kingdom.happens, currentEvent->eventId, true);
+    // In the same save as the record: a quit from here on brings this question back, never a new one.
+    kingdom.dayNight = KingdomStat::QUESTION_ASKED;
     needs_.save();
+}
+
+bool EventSelection::RestoreAskedEvent() {
+    KingdomStat& kingdom = needs_.kingdom();
+    if (kingdom.dayNight != KingdomStat::QUESTION_ASKED) return false;
+    const KingdomEvent* asked = nullptr;
+    if (kingdomEvents && kingdom.happenedQueue && !kingdom.happenedQueue->empty()) {
+        const std::string& id = kingdom.happenedQueue->back();
+        auto found = std::find_if(kingdomEvents->begin(), kingdomEvents->end(),
+                                  [&id](const KingdomEvent& e) { return e.eventId == id; });
+        if (found != kingdomEvents->end()) asked = &*found;
+    }
+    if (!asked) {
+        kingdom.dayNight = KingdomStat::NOTHING_ASKED;  // lost with the tables it came from: a new one is drawn
+        return false;
+    }
+    currentEvent = Shared(asked);
+    return true;
 }
 
 void EventSelection::LoadAllEvents() {

@@ -32,8 +32,11 @@ public:
     explicit EventSelection(Needs needs);
 
     // Chooses and records the event of the coming question into `currentEvent`; leaves it
-    // absent when nothing can be asked.
+    // absent when nothing can be asked. The kingdom is saved marked as waiting for its answer.
     void PrepareCurrentEvent();
+    // The event a save left waiting for its answer, back in `currentEvent` without being
+    // recorded again. False, and the mark cleared, when none waits or the tables lack it.
+    bool RestoreAskedEvent();
     std::shared_ptr<const KingdomEvent> GetKingdomEvent();
     // Binds `kingdomEvents` to the tables' list and gives every event id a history entry.
     void LoadAllEvents();

@@ -107,7 +107,11 @@ void GameSystem::SaveUserDataToLocal() {
     FileUtilities::SaveUserData(stored);
 }
 
-void GameSystem::HoldKingdomForDayEnd() {
+void GameSystem::HoldKingdomForDayEnd() { HoldKingdom(); }
+
+void GameSystem::HoldKingdomForAnswer() { HoldKingdom(); }
+
+void GameSystem::HoldKingdom() {
     if (std::shared_ptr<KingdomStat> running = KingdomInPlay::SharedKingdom())
         userdata.kingdomStat = std::move(running);
     heldKingdom_ = std::make_shared<const KingdomStat>(*userdata.kingdomStat);

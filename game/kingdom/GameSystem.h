@@ -39,6 +39,9 @@ public:
     // began (every answer in, nothing of the end applied), so a resume plays the whole end once.
     // Diamonds, items and the pet are saved as they change.
     static void HoldKingdomForDayEnd();
+    // The same from the king's answer until it is counted in the day, so an answer is stored
+    // whole with its count or not at all (a resume then asks the question again).
+    static void HoldKingdomForAnswer();
     static void ReleaseKingdom();
     static void AddDiamond(std::int32_t amount);
     static float GetDiamondPrice(std::int32_t level);
@@ -79,6 +82,7 @@ public:
 
 private:
     static void RenewPool();
+    static void HoldKingdom();
 
     int sceneLoadedListener_ = 0;
 };

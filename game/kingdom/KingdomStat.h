@@ -14,6 +14,8 @@
 using HistoryMap = engine::OrderedMap<bool>;
 
 struct KingdomStat {
+    static constexpr std::int32_t NOTHING_ASKED = 0, QUESTION_ASKED = 1;  // the values of `dayNight`
+
     std::int32_t people = 100;
     std::int32_t gold = 200;
     std::int32_t happiness = 100;
@@ -22,6 +24,9 @@ struct KingdomStat {
     std::int32_t nightCount = 0;
     std::int32_t questionForRewardCount = 0;
     std::int32_t lastShowAdsDay = 0;
+    // QUESTION_ASKED while the last event of `happenedQueue` has been asked and its answer is not
+    // yet stored: Continue asks that same event again. The save names the field; nothing else
+    // reads it.
     std::int32_t dayNight = 0;
     std::int32_t isAngry = 0;
     std::int32_t timeline = 0;

@@ -17,6 +17,7 @@
 #include "common/game/GameTestWorld.h"
 #include "engine/preferences/Preferences.h"
 #include "game/kingdom/Constants.h"
+#include "game/kingdom/FileUtilities.h"
 #include "game/kingdom/GameSystem.h"
 #include "game/scene/DialogManager.h"
 
@@ -41,6 +42,14 @@ public:
         ASSERT_TRUE(driver().LoadScene("Game"));
         driver().Step();
         ASSERT_TRUE(driver().IsActive("/CanvasStart"));
+    }
+
+    // The save file as the game has left it, and the game scene opened on such bytes in a fresh
+    // engine, as after the app was closed and started again.
+    static std::string StoredSave() { return ScratchFolder::Get(FileUtilities::SavePath()); }
+    void Open(const std::string& save) {
+        ScratchFolder::Put(FileUtilities::SavePath(), save);
+        Open();
     }
 
     // Taps a title button and waits until the first question offers its answers.

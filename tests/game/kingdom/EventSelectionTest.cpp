@@ -291,6 +291,36 @@ TEST_F(EventSelectionTest, TheAskedEventOutlivesALanguageChange) {
     EXPECT_EQ(Asked(), "E2");
 }
 
+TEST_F(EventSelectionTest, TheEventRecordedAsAskedIsMarkedAndComesBackFromTheMarkAlone) {
+    ToldChallenge();
+    SetEvents({Event("E1", "Lan"), Event("E2", "Minh")});
+    selection.storyEventHappenedToday = true;
+    selection.PrepareCurrentEvent();
+    const std::string asked = Asked();
+    EXPECT_EQ(Kingdom().dayNight, 1);  // in the save that records it
+    EXPECT_EQ(saves, 1);
+
+    // A later screen finds it again from the stored kingdom, without recording it a second time.
+    EventSelection resumed{{[this]() -> UserData& { return user; },
+                            [this]() -> KingdomStat& { return *user.kingdomStat; },
+                            [this]() -> KingdomTables& { return tables; },
+                            [] {},
+                            [] { return 0; },
+                            {}}};
+    resumed.LoadAllEvents();
+    ASSERT_TRUE(resumed.RestoreAskedEvent());
+    EXPECT_EQ(resumed.currentEvent->eventId, asked);
+    EXPECT_EQ(Kingdom().happenedQueue->size(), 1u);
+
+    // Nothing waits once the answer is stored; an id the tables no longer hold is dropped.
+    Kingdom().dayNight = 0;
+    EXPECT_FALSE(resumed.RestoreAskedEvent());
+    Kingdom().dayNight = 1;
+    Kingdom().happenedQueue->back() = "Gone";
+    EXPECT_FALSE(resumed.RestoreAskedEvent());
+    EXPECT_EQ(Kingdom().dayNight, 0);
+}
+
 // Plays `questions` turns, answering Yes to every other one, and lists what was asked.
 Strings PlayTurns(EventSelection& selection, UserData& user, int questions) {
     Strings asked;

@@ -77,11 +77,13 @@ TEST(PopupBook, EachEndingIsRecordedOnceAReignIsCountedOnceAndTheRecordsSurviveR
     EXPECT_EQ(records.endingsFound, (std::vector<std::string>{"TrangBuon", "TrangCoHau"}));
     EXPECT_EQ(records.reigns, 2);
     EXPECT_EQ(records.daysReigned, 2);
-    screen.Force("ForcePage", false);
-    GameSystem::SaveUserDataToLocal();
 
     screen.Open();
-    screen.PassTitle();
+    ASSERT_TRUE(screen.driver().Click("/CanvasStart/btnContinue"));
+    ASSERT_TRUE(screen.WaitForPopup("popupSideEffect"));  // the page left open comes back
+    screen.Force("ForcePage", false);                     // the save kept the kingdom as the page found it
+    screen.Close("popupSideEffect");
+    ASSERT_TRUE(screen.WaitForAnswers());
     EXPECT_EQ(ReignRecordsFile::Load(), records);
     ASSERT_NO_FATAL_FAILURE(PlayToTheDaysEnd(screen));
     ASSERT_TRUE(screen.WaitForAnswers());
