@@ -228,3 +228,8 @@ bool EventConditions::Prepared::CheckCanHappen(std::size_t index, const Inputs& 
 bool EventConditions::Prepared::CheckHappenImediately(std::size_t index, const Inputs& inputs) const {
     return HappenImediately(Cells(*this, index), inputs);
 }
+
+bool EventConditions::Prepared::CheckCanHappenAgain(std::size_t index, const Inputs& inputs) const {
+    if (prepared_[index].scripted != Scripted::None) return false;
+    return CanHappen((*events_)[index], Cells(*this, index), inputs, false);
+}

@@ -56,6 +56,10 @@ public:
         const std::vector<KingdomEvent>* Events() const { return events_; }
         bool CheckCanHappen(std::size_t index, const Inputs& inputs) const;
         bool CheckHappenImediately(std::size_t index, const Inputs& inputs) const;
+        // CheckCanHappen with "Ask1Time", "RepeatUntilYes" and "RepeatUntilNo" set aside:
+        // whether an event used up by its repetition rule could otherwise be asked. Never a
+        // "NotHappen" event, nor a scripted one, which belongs to its moment.
+        bool CheckCanHappenAgain(std::size_t index, const Inputs& inputs) const;
 
     private:
         class Cells;

@@ -1,6 +1,7 @@
 #include "game/kingdom/EventSelection.h"
 
 #include <algorithm>
+#include <deque>
 #include <numeric>
 #include <string_view>
 
@@ -66,15 +67,24 @@ void EventSelection::PrepareCurrentEvent() {
         if (user.specialEvent) needs_.save();
     }
     LoadAllEvents();
+    const std::shared_ptr<const KingdomEvent> previous = currentEvent;
     currentEvent = GetKingdomEvent();
     KingdomStat& kingdom = needs_.kingdom();
     if (!currentEvent) {
         // Everything may only be recent: forget the history and try once more.
+        std::deque<std::string> forgotten = std::move(*kingdom.happenedQueue);
         kingdom.happenedQueue.emplace();
         currentEvent = GetKingdomEvent();
         if (!currentEvent) {
             engine::Log::Error("Cannot found matched event, please add more!!");
-            return;
+            // Forgetting did not help: all that is left has been used up (a long reign asks
+            // every "Ask1Time" event). Ask one again rather than stall the turn, the one asked
+            // the longest ago, and keep the history that says which that is.
+            *kingdom.happenedQueue = std::move(forgotten);
+            currentEvent = AskedLongestAgo(previous.get());
+            if (!currentEvent) return;
+            engine::Log::Warning("Nothing new can be asked: asking " + currentEvent->eventId +
+                                 " again, the eligible event asked the longest ago");
         }
     }
     auto& queue = *kingdom.happenedQueue;
@@ -173,6 +183,31 @@ std::shared_ptr<const KingdomEvent> EventSelection::GetStoryEvent() {
     auto& finished = *kingdom.finishedStories;
     if (std::find(finished.begin(), finished.end(), story) == finished.end()) finished.push_back(story);
     return nullptr;
+}
+
+std::shared_ptr<const KingdomEvent> EventSelection::AskedLongestAgo(const KingdomEvent* previous) {
+    if (!kingdomEvents) return nullptr;
+    PrepareIfNeeded();
+    const EventConditions::Inputs inputs = ConditionInputs();
+    MarkRecent(*inputs.kingdom);
+    const std::uint32_t previousCharacter = CharacterSlot(previous);
+    // Lower is better: another character first, then the earliest place in the history (0,
+    // not there: asked before all it remembers). Equals are drawn uniformly.
+    auto rank = [&](std::size_t i) {
+        const bool sameCharacter = previousCharacter != NO_SLOT && characterOf_[i] == previousCharacter;
+        return (std::uint64_t{sameCharacter} << 32) | lastAsked_[idOf_[i]];
+    };
+    candidates_.clear();
+    std::uint64_t best = UINT64_MAX;
+    const KingdomTables::EventList& events = *kingdomEvents;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const std::uint64_t r = rank(i);
+        if (r > best || !prepared_.CheckCanHappenAgain(i, inputs)) continue;
+        if (r < best) candidates_.clear();
+        best = r;
+        candidates_.push_back(&events[i]);
+    }
+    return Shared(Utils::RandomElement(candidates_));
 }
 
 std::string EventSelection::GetNewStoryEventSeries() {

@@ -62,6 +62,9 @@ private:
     // Fills `lastAsked_` from the recent history.
     void MarkRecent(const KingdomStat& kingdom);
     std::uint32_t CharacterSlot(const KingdomEvent* event) const;
+    // When nothing new can be asked: the eligible event asked the longest ago, another
+    // character's than `previous` where there is one.
+    std::shared_ptr<const KingdomEvent> AskedLongestAgo(const KingdomEvent* previous);
 
     Needs needs_;
     std::shared_ptr<const KingdomTables::EventList> preparedList_;

@@ -441,4 +441,37 @@ TEST(EventConditionsPrepared, JudgesAndLogsAsTheCellsReadAtEveryCall) {
     engine::Log::SetEcho(true);
 }
 
+TEST_F(EventConditionsTest, AskingAgainSetsOnlyTheUsedUpRulesAside) {
+    struct Case {
+        const char* name;
+        const char* id;
+        const char* repeat;
+        const char* requireHappen;
+        bool can, again;
+    };
+    const Case cases[] = {
+        {"asked once, Ask1Time", "A", "Ask1Time", "_", false, true},
+        {"answered Yes, RepeatUntilYes", "A", "RepeatUntilYes", "_", false, true},
+        {"answered No, RepeatUntilNo", "B", "RepeatUntilNo", "_", false, true},
+        {"not used up yet", "C", "Ask1Time", "_", true, true},
+        {"NotHappen", "C", "NotHappen", "_", false, false},
+        {"a requirement not met", "A", "Ask1Time", "C", false, false},
+        {"a scripted event", "StartGame", "Ask1Time", "_", false, false},
+    };
+    kingdom.happens->TryAdd("StartGame", true);
+    std::vector<KingdomEvent> events;
+    for (const Case& c : cases) {
+        KingdomEvent e = testdata::Event(c.id);
+        e.repeat = c.repeat;
+        e.requireHappen = c.requireHappen;
+        events.push_back(e);
+    }
+    const EventConditions::Prepared prepared(events);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(prepared.CheckCanHappen(i, inputs), cases[i].can) << cases[i].name;
+        EXPECT_EQ(prepared.CheckCanHappenAgain(i, inputs), cases[i].again) << cases[i].name;
+    }
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 }  // namespace
