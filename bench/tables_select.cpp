@@ -39,16 +39,16 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-constexpr int EVENTS = 1000;
+constexpr int EVENTS = 1000;  // the table load; the choice runs over 1,000 and 10,000
 constexpr int CHARACTERS = 50;
 
 std::string Id(int i) { return "SuKien" + std::to_string(i); }
 
 // A table shaped like the shipped one: most events free, some needing earlier answers
 // (lists of one to three ids), a few exclusions, repetition rules and story series.
-std::string EventTable() {
+std::string EventTable(int events = EVENTS) {
     std::string text = "header\nheader\n";
-    for (int i = 0; i < EVENTS; ++i) {
+    for (int i = 0; i < events; ++i) {
         auto before = [i](int back) { return Id(i > back ? i - back : 0); };
         std::string happen = "_", yes = "_", no = "_", notIfHappen = "_", story, repeat;
         if (i % 3 == 1) happen = before(1) + "," + before(7);
@@ -87,7 +87,7 @@ std::string EventTable() {
                                      "",
                                      ""};
         for (std::size_t c = 0; c < std::size(cells); ++c) text += (c ? "\t" : "") + cells[c];
-        text += i + 1 < EVENTS ? "\n" : "";
+        text += i + 1 < events ? "\n" : "";
     }
     return text;
 }
@@ -111,13 +111,15 @@ void BM_LoadEventTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadEventTable)->Unit(benchmark::kMicrosecond);
 
+// Linear in the events: the time per event (items) stays the same from 1,000 to 10,000.
 void BM_GetKingdomEvent(benchmark::State& state) {
+    const auto events = static_cast<int>(state.range(0));
     engine::Log::SetEcho(false);
     engine::Random::Seed(1);
     KingdomTables tables;
     tables.characterDatas = Characters();
     tables.allEvents = std::make_shared<const KingdomTables::EventList>(
-        TableLoader::LoadEvents(EventTable(), tables.characterDatas, "Vellmora - Event2_vi"));
+        TableLoader::LoadEvents(EventTable(events), tables.characterDatas, "Vellmora - Event2_vi"));
     UserData user;
     user.specialEvent = std::make_shared<SpecialEvent>();
     user.specialEvent->toldTheKing = true;
@@ -127,11 +129,11 @@ void BM_GetKingdomEvent(benchmark::State& state) {
     selection.LoadAllEvents();
     // A kingdom well into its game: a third of the events asked, some answered, a full queue.
     KingdomStat& kingdom = *user.kingdomStat;
-    for (int i = 0; i < EVENTS; i += 3) {
+    for (int i = 0; i < events; i += 3) {
         kingdom.happens->Set(Id(i), true);
         (i % 2 ? kingdom.selectNo : kingdom.selectYes)->Set(Id(i), true);
     }
-    for (int i = 0; i < 31; ++i) kingdom.happenedQueue->push_back(Id(i * 29 % EVENTS));
+    for (int i = 0; i < 31; ++i) kingdom.happenedQueue->push_back(Id(i * 29 % events));
     kingdom.currentStory = "LoveStory";
     selection.storyEventHappenedToday = true;
     selection.currentEvent = selection.GetKingdomEvent();  // warms the reused candidate list
@@ -140,9 +142,9 @@ void BM_GetKingdomEvent(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(selection.GetKingdomEvent());
     state.counters["allocs_per_choice"] =
         benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
-    state.SetItemsProcessed(state.iterations() * EVENTS);
+    state.SetItemsProcessed(state.iterations() * events);
 }
-BENCHMARK(BM_GetKingdomEvent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetKingdomEvent)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -40,10 +40,10 @@ int Write(const std::string& jsonFile, const std::string& out) {
     std::string reason;
     std::optional<std::string> text = engine::ReadWholeFile(jsonFile, MAX_INPUT_BYTES, &reason);
     if (!text) return Fail("cannot read " + jsonFile + ": " + reason);
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (json.is_discarded()) return Fail(jsonFile + " is not valid JSON");
+    std::optional<nlohmann::ordered_json> json = UserDataJson::Parse(*text);
+    if (!json) return Fail(jsonFile + " is not valid JSON");
     std::string error;
-    std::optional<UserData> data = UserDataJson::FromJson(json, error);
+    std::optional<UserData> data = UserDataJson::FromJson(*json, error);
     if (!data) return Fail(jsonFile + ": " + error);
     // The folder's one writer, as a game would be: a running game's save is not written in
     // turns with it.

@@ -124,11 +124,14 @@ public:
 
     OrderedMap() = default;
 
-    const V* Find(std::string_view key) const {
-        std::size_t at = Locate(key, static_cast<std::uint32_t>(TextHash(key)));
+    const V* Find(std::string_view key) const { return Find(key, static_cast<std::uint32_t>(TextHash(key))); }
+    V* Find(std::string_view key) { return const_cast<V*>(static_cast<const OrderedMap&>(*this).Find(key)); }
+    // The same with the key's TextHash (its low half) worked out beforehand, for keys that are
+    // looked up again and again (the ids of the event table's condition cells).
+    const V* Find(std::string_view key, std::uint32_t hash) const {
+        std::size_t at = Locate(key, hash);
         return slots_.empty() || slots_[at] == kEmpty ? nullptr : &entries_[slots_[at] - 1].value;
     }
-    V* Find(std::string_view key) { return const_cast<V*>(static_cast<const OrderedMap&>(*this).Find(key)); }
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
     // Adds the key with `value` unless it is present; true when it was added.

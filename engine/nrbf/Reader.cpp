@@ -532,7 +532,7 @@ private:
         return node;
     }
 
-    bool Fits(const MemberType& expected, NodeId node) const {
+    bool Fits(const MemberType& expected, NodeId node) {
         const Node& n = graph_.nodes[node];
         if (n.kind == NodeKind::Object) {
             bool classSlot = expected.binary == BinaryType::SystemClass || expected.binary == BinaryType::Class;
@@ -558,9 +558,15 @@ private:
     // Class names run to a few hundred bytes and a map's pairs check one thousands of times:
     // each name met is numbered once, as it is read (its bytes pay for that), and the check
     // compares numbers. A slot's type name is known by where it lies in the stream.
-    bool SameClassName(std::uint32_t classIndex, std::string_view expected) const {
-        auto it = typeNameIds_.find(expected.data());
-        return it != typeNameIds_.end() && it->second == classNameIds_[classIndex];
+    // A map's pairs all fill slots of one type, so the last name looked up is kept by.
+    bool SameClassName(std::uint32_t classIndex, std::string_view expected) {
+        if (expected.data() != lastTypeName_) {
+            auto it = typeNameIds_.find(expected.data());
+            if (it == typeNameIds_.end()) return false;
+            lastTypeName_ = expected.data();
+            lastTypeNameId_ = it->second;
+        }
+        return lastTypeNameId_ == classNameIds_[classIndex];
     }
 
     [[gnu::noinline]] std::uint32_t NameId(std::string_view name) {
@@ -601,7 +607,9 @@ private:
     std::uint32_t lastMetadataClass_ = 0;
     std::unordered_map<std::string_view, std::uint32_t, KeyedTextHash> names_;  // class names met, numbered
     std::unordered_map<const char*, std::uint32_t, KeyedIdHash>
-        typeNameIds_;                          // a member type's name (where it lies): its number
+        typeNameIds_;                     // a member type's name (where it lies): its number
+    const char* lastTypeName_ = nullptr;  // the last member type's name looked up there
+    std::uint32_t lastTypeNameId_ = 0;
     std::vector<std::uint32_t> classNameIds_;  // by class: its name's number
     std::vector<std::uint8_t> flatClasses_;    // by class: whether ReadFlatSlots may read its objects
     std::unordered_map<std::int32_t, std::uint32_t, KeyedIdHash> metadata_;

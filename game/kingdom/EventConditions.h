@@ -3,8 +3,10 @@
 // scripted event due right now (`CheckHappenImediately`). They read the running kingdom and
 // the advertising state given to them, nothing else, so the event manager's class-wide
 // versions only forward with the game screen's kingdom.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,10 +28,69 @@ public:
     static constexpr std::string_view REPEAT_NOT_HAPPEN = "NotHappen";
     static constexpr char LIST_SEPARATOR = ',';
 
+    // The repetition rule of an event ("Any" for every other word, compared exactly) and the
+    // scripted moment its id stands for.
+    enum class Repeat : std::uint8_t { Any, Ask1Time, UntilYes, UntilNo, NotHappen };
+    enum class Scripted : std::uint8_t { None, StartGame, AnnounceMiniGame, UnlockMiniGame };
+    static Repeat RepeatOf(std::string_view repeat);
+    static Scripted ScriptedOf(std::string_view eventId);
+
     // Two stages, each guarded: a failure in the filters is logged and the history stage
     // runs anyway; a failure in the history stage is logged and makes the event a candidate.
     static bool CheckCanHappen(const KingdomEvent& event, const Inputs& inputs);
 
     // Throws std::exception when it cannot judge (no running kingdom): its caller logs that.
     static bool CheckHappenImediately(const KingdomEvent& event, const Inputs& inputs);
+
+    // An event list's cells read once, so that the choice, which judges every event at every
+    // question, only looks keys up: every id of a condition cell cleaned and hashed, the
+    // repetition rule and the scripted moment as numbers. The judges give the results and
+    // log the lines of the two above. The list must outlive it, unchanged (the tables' lists
+    // are const).
+    class Prepared {
+    public:
+        Prepared() = default;
+        explicit Prepared(const std::vector<KingdomEvent>& events);
+
+        // The list it was made from; null when made empty.
+        const std::vector<KingdomEvent>* Events() const { return events_; }
+        bool CheckCanHappen(std::size_t index, const Inputs& inputs) const;
+        bool CheckHappenImediately(std::size_t index, const Inputs& inputs) const;
+        // CheckCanHappen with "Ask1Time", "RepeatUntilYes" and "RepeatUntilNo" set aside:
+        // whether an event used up by its repetition rule could otherwise be asked. Never a
+        // "NotHappen" event, nor a scripted one, which belongs to its moment.
+        bool CheckCanHappenAgain(std::size_t index, const Inputs& inputs) const;
+
+    private:
+        class Cells;
+        // A cleaned id: its characters in chars_, the low half of its TextHash, and whether
+        // it is the empty-cell marker, which reads false without a lookup.
+        struct Key {
+            std::uint32_t start = 0;
+            std::uint32_t size = 0;
+            std::uint32_t hash = 0;
+            bool marker = false;
+        };
+        // One cell: its ids in keys_, and whether it is a condition (not exactly "_").
+        struct List {
+            std::uint32_t first = 0;
+            std::uint32_t count = 0;
+            bool condition = false;
+        };
+        struct Event {
+            Key self;       // the event's own id, for its repetition rule
+            List cells[6];  // requireHappen, requireYes, requireNo, then the three exclusions
+            Repeat repeat = Repeat::Any;
+            Scripted scripted = Scripted::None;
+            bool programmer = false;
+        };
+
+        Key AddKey(std::string_view raw);
+        List AddList(std::string_view cell);
+
+        const std::vector<KingdomEvent>* events_ = nullptr;
+        std::vector<Event> prepared_;
+        std::vector<Key> keys_;
+        std::string chars_;
+    };
 };

@@ -1,6 +1,7 @@
 #include "game/kingdom/EventSelection.h"
 
 #include <algorithm>
+#include <deque>
 #include <numeric>
 #include <string_view>
 
@@ -22,10 +23,41 @@ std::shared_ptr<const KingdomEvent> EventSelection::Shared(const KingdomEvent* e
     return {kingdomEvents, event};
 }
 
-bool EventSelection::RecentlyAsked(const KingdomStat& kingdom, const std::string& eventId) const {
-    if (!kingdom.happenedQueue) return false;
-    const auto& queue = *kingdom.happenedQueue;
-    return std::find(queue.begin(), queue.end(), eventId) != queue.end();
+void EventSelection::PrepareIfNeeded() {
+    if (preparedList_ == kingdomEvents) return;
+    preparedList_ = kingdomEvents;
+    const KingdomTables::EventList& events = *kingdomEvents;
+    prepared_ = EventConditions::Prepared(events);
+    idSlots_.clear();
+    characterSlots_.clear();
+    idOf_.clear();
+    characterOf_.clear();
+    for (const KingdomEvent& e : events) {
+        idSlots_.TryAdd(e.eventId, static_cast<std::uint32_t>(idSlots_.size()));
+        characterSlots_.TryAdd(e.characterCode, static_cast<std::uint32_t>(characterSlots_.size()));
+        idOf_.push_back(*idSlots_.Find(e.eventId));
+        characterOf_.push_back(*characterSlots_.Find(e.characterCode));
+    }
+    lastAsked_.assign(idSlots_.size(), 0);
+    candidates_.reserve(events.size());
+    storyEvents_.reserve(events.size());
+}
+
+void EventSelection::MarkRecent(const KingdomStat& kingdom) {
+    std::fill(lastAsked_.begin(), lastAsked_.end(), 0);
+    if (!kingdom.happenedQueue) return;
+    std::uint32_t place = 0;
+    for (const std::string& id : *kingdom.happenedQueue) {
+        ++place;
+        // Ids of events that left the table are in no slot, and asked by no event.
+        if (const std::uint32_t* slot = idSlots_.Find(id)) lastAsked_[*slot] = place;
+    }
+}
+
+std::uint32_t EventSelection::CharacterSlot(const KingdomEvent* event) const {
+    if (event == nullptr) return NO_SLOT;
+    const std::uint32_t* slot = characterSlots_.Find(event->characterCode);
+    return slot ? *slot : NO_SLOT;
 }
 
 void EventSelection::PrepareCurrentEvent() {
@@ -35,15 +67,24 @@ void EventSelection::PrepareCurrentEvent() {
         if (user.specialEvent) needs_.save();
     }
     LoadAllEvents();
+    const std::shared_ptr<const KingdomEvent> previous = currentEvent;
     currentEvent = GetKingdomEvent();
     KingdomStat& kingdom = needs_.kingdom();
     if (!currentEvent) {
         // Everything may only be recent: forget the history and try once more.
+        std::deque<std::string> forgotten = std::move(*kingdom.happenedQueue);
         kingdom.happenedQueue.emplace();
         currentEvent = GetKingdomEvent();
         if (!currentEvent) {
             engine::Log::Error("Cannot found matched event, please add more!!");
-            return;
+            // Forgetting did not help: all that is left has been used up (a long reign asks
+            // every "Ask1Time" event). Ask one again rather than stall the turn, the one asked
+            // the longest ago, and keep the history that says which that is.
+            *kingdom.happenedQueue = std::move(forgotten);
+            currentEvent = AskedLongestAgo(previous.get());
+            if (!currentEvent) return;
+            engine::Log::Warning("Nothing new can be asked: asking " + currentEvent->eventId +
+                                 " again, the eligible event asked the longest ago");
         }
     }
     auto& queue = *kingdom.happenedQueue;
@@ -100,25 +141,27 @@ void EventSelection::Relabel() {
 
 std::shared_ptr<const KingdomEvent> EventSelection::GetKingdomEvent() {
     if (!kingdomEvents) return nullptr;
+    PrepareIfNeeded();
     const EventConditions::Inputs inputs = ConditionInputs();
-    const KingdomStat& kingdom = *inputs.kingdom;
+    MarkRecent(*inputs.kingdom);
+    const std::uint32_t previousCharacter = CharacterSlot(currentEvent.get());
     candidates_.clear();
     const KingdomTables::EventList& events = *kingdomEvents;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const KingdomEvent& e = events[i];
         // The same character never asks twice in a row, but a scripted event due now goes first:
         // skipped here, its notice could be lost for good.
-        const bool sameCharacter = currentEvent && currentEvent->characterCode == e.characterCode;
+        const bool sameCharacter = previousCharacter != NO_SLOT && characterOf_[i] == previousCharacter;
         try {
-            if (RecentlyAsked(kingdom, e.eventId)) continue;
-            if (EventConditions::CheckHappenImediately(e, inputs)) return Shared(&e);
+            if (lastAsked_[idOf_[i]] != 0) continue;
+            if (prepared_.CheckHappenImediately(i, inputs)) return Shared(&e);
         } catch (const std::exception& failure) {
             engine::Log::Error("Error CheckHappenImediately at index kingdomevent " + std::to_string(i) + " : " +
                                failure.what());
         }
         if (sameCharacter) continue;
         try {
-            if (EventConditions::CheckCanHappen(e, inputs)) candidates_.push_back(&e);
+            if (prepared_.CheckCanHappen(i, inputs)) candidates_.push_back(&e);
         } catch (const std::exception& failure) {
             engine::Log::Error("Error CheckCanHappen at index kingdomevent " + std::to_string(i) + " : " +
                                failure.what());
@@ -146,18 +189,45 @@ std::shared_ptr<const KingdomEvent> EventSelection::GetKingdomEvent() {
 std::shared_ptr<const KingdomEvent> EventSelection::GetStoryEvent() {
     KingdomStat& kingdom = needs_.kingdom();
     if (!kingdom.currentStory || kingdom.currentStory->empty() || !kingdomEvents) return nullptr;
+    PrepareIfNeeded();
     const std::string& story = *kingdom.currentStory;
     const EventConditions::Inputs inputs = ConditionInputs();
-    std::vector<const KingdomEvent*> storyEvents;
-    for (const KingdomEvent& e : *kingdomEvents)
-        if (e.story == story && EventConditions::CheckCanHappen(e, inputs)) storyEvents.push_back(&e);
-    if (!storyEvents.empty()) return Shared(Utils::RandomElement(storyEvents));
+    const KingdomTables::EventList& events = *kingdomEvents;
+    storyEvents_.clear();
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (events[i].story == story && prepared_.CheckCanHappen(i, inputs)) storyEvents_.push_back(&events[i]);
+    if (!storyEvents_.empty()) return Shared(Utils::RandomElement(storyEvents_));
 
     // The story has run out; the caller picks the next one.
     if (!kingdom.finishedStories) kingdom.finishedStories.emplace();
     auto& finished = *kingdom.finishedStories;
     if (std::find(finished.begin(), finished.end(), story) == finished.end()) finished.push_back(story);
     return nullptr;
+}
+
+std::shared_ptr<const KingdomEvent> EventSelection::AskedLongestAgo(const KingdomEvent* previous) {
+    if (!kingdomEvents) return nullptr;
+    PrepareIfNeeded();
+    const EventConditions::Inputs inputs = ConditionInputs();
+    MarkRecent(*inputs.kingdom);
+    const std::uint32_t previousCharacter = CharacterSlot(previous);
+    // Lower is better: another character first, then the earliest place in the history (0,
+    // not there: asked before all it remembers). Equals are drawn uniformly.
+    auto rank = [&](std::size_t i) {
+        const bool sameCharacter = previousCharacter != NO_SLOT && characterOf_[i] == previousCharacter;
+        return (std::uint64_t{sameCharacter} << 32) | lastAsked_[idOf_[i]];
+    };
+    candidates_.clear();
+    std::uint64_t best = UINT64_MAX;
+    const KingdomTables::EventList& events = *kingdomEvents;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const std::uint64_t r = rank(i);
+        if (r > best || !prepared_.CheckCanHappenAgain(i, inputs)) continue;
+        if (r < best) candidates_.clear();
+        best = r;
+        candidates_.push_back(&events[i]);
+    }
+    return Shared(Utils::RandomElement(candidates_));
 }
 
 std::string EventSelection::GetNewStoryEventSeries() {

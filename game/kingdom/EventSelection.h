@@ -4,11 +4,13 @@
 // short memory that keeps recent events away. Also the house order of the city. The game
 // screen owns one and forwards to it; everything it needs is handed in.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
 #include "game/kingdom/EventConditions.h"
 #include "game/kingdom/KingdomEvent.h"
 #include "game/kingdom/KingdomStat.h"
@@ -54,11 +56,32 @@ public:
     bool storyEventHappenedToday = false;
 
 private:
+    static constexpr std::uint32_t NO_SLOT = UINT32_MAX;
+
     EventConditions::Inputs ConditionInputs();
     std::shared_ptr<const KingdomEvent> Shared(const KingdomEvent* event) const;
-    bool RecentlyAsked(const KingdomStat& kingdom, const std::string& eventId) const;
+    // Reads the bound list's cells once, when a new list is bound.
+    void PrepareIfNeeded();
+    // Fills `lastAsked_` from the recent history.
+    void MarkRecent(const KingdomStat& kingdom);
+    std::uint32_t CharacterSlot(const KingdomEvent* event) const;
+    // When nothing new can be asked: the eligible event asked the longest ago, another
+    // character's than `previous` where there is one.
+    std::shared_ptr<const KingdomEvent> AskedLongestAgo(const KingdomEvent* previous);
 
     Needs needs_;
+    std::shared_ptr<const KingdomTables::EventList> preparedList_;
+    EventConditions::Prepared prepared_;
+    // A number for each distinct event id and character code of the prepared list, and each
+    // event's two numbers: the recent history and the same-character rule compare numbers.
+    engine::OrderedMap<std::uint32_t> idSlots_;
+    engine::OrderedMap<std::uint32_t> characterSlots_;
+    std::vector<std::uint32_t> idOf_;
+    std::vector<std::uint32_t> characterOf_;
+    // Per id number, where it was last asked in the recent history (1 the oldest), 0 when it
+    // is not there: the set of recent ids beside the saved queue.
+    std::vector<std::uint32_t> lastAsked_;
     // Reused from choice to choice, so a choice allocates nothing of its own.
     std::vector<const KingdomEvent*> candidates_;
+    std::vector<const KingdomEvent*> storyEvents_;
 };

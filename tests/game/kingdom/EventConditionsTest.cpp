@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "common/game/KingdomTestData.h"
+#include "game/kingdom/Constants.h"
+#include "game/kingdom/KingdomTables.h"
 
 namespace {
 
@@ -296,6 +301,177 @@ TEST_F(EventConditionsTest, HappenImmediatelyPicksTheScriptedMoments) {
 
     inputs.kingdom = nullptr;
     EXPECT_THROW(EventConditions::CheckHappenImediately(start, inputs), std::exception);
+}
+
+// ---- the prepared cells against the cells read at every call ----
+
+std::vector<std::string> Texts(const engine::LogCapture& log) {
+    std::vector<std::string> texts;
+    for (const engine::LogLine& line : log.Lines()) texts.push_back(line.text);
+    return texts;
+}
+
+// The shipped event table of a language, as the game loads it.
+std::vector<KingdomEvent> ShippedEvents(const std::string& language) {
+    KingdomTables tables;
+    tables.Load(language, [](std::string_view name) -> std::optional<std::string> {
+        std::string file = std::string(VELLMORA_SOURCE_DIR) + "/resources/text/" + std::string(name);
+        if (!file.ends_with(".tsv")) file += ".tsv";
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    });
+    return tables.AllEvents();
+}
+
+// Cells the parser has to get right: white space and line breaks around and inside ids,
+// empty pieces, the marker with company, misspelt ids, and lists of them.
+std::vector<KingdomEvent> AwkwardEvents() {
+    const char* cells[] = {"_",      "",       " ",       "_ ",  " _",   "A",   " A\r",  "A\n", "\u00a0A\u3000",
+                           "A\r\nB", "A,",     ",A",      ",",   "A,,B", "C,A", "C, A ", "_,A", "A,_",
+                           "Typo",   "Typo,B", "A\t,\tB", "\r\n"};
+    std::vector<KingdomEvent> events;
+    int n = 0;
+    for (const char* cell : cells) {
+        for (int column = 0; column < 6; ++column) {
+            ++n;
+            KingdomEvent e = testdata::Event("W" + std::to_string(n), n % 5 ? "NongDan" : "LapTrinhVien");
+            std::string* target[] = {&e.requireHappen,      &e.requireYes,      &e.requireNo,
+                                     &e.dontHappenIfHappen, &e.dontHappenIfYes, &e.dontHappenIfNo};
+            *target[column] = cell;
+            // An exclusion counts only beside a requirement: give it one that holds.
+            if (column >= 3) *target[column - 3] = column == 3 ? "A" : column == 4 ? "A" : "B";
+            e.repeat = std::string(n % 4 == 0 ? "Ask1Time" : n % 4 == 1 ? "RepeatUntilYes" : "");
+            events.push_back(e);
+        }
+    }
+    for (const char* id : {" A", "A\r", "StartGame", "UnlockMiniGame", "ThongBaoMiniGame", ""}) {
+        for (const char* repeat : {"Ask1Time", "RepeatUntilYes", "RepeatUntilNo", "NotHappen", "ask1time"}) {
+            KingdomEvent e = testdata::Event(id);
+            e.repeat = repeat;
+            events.push_back(e);
+        }
+    }
+    return events;
+}
+
+// Kingdoms to judge against: fresh, late with a random history (each id asked, answered or
+// left out of the maps by chance), at each scripted moment, in each story, without maps.
+std::vector<KingdomStat> Kingdoms(const std::vector<KingdomEvent>& events) {
+    std::vector<KingdomStat> kingdoms;
+    KingdomStat fresh;
+    for (const KingdomEvent& e : events)
+        for (auto* map : {&fresh.happens, &fresh.selectYes, &fresh.selectNo}) (*map)->TryAdd(e.eventId, false);
+    for (const char* id : {"A", "B", "C"})
+        for (auto* map : {&fresh.happens, &fresh.selectYes, &fresh.selectNo}) (*map)->TryAdd(id, false);
+    kingdoms.push_back(fresh);
+    engine::Random::Seed(15);
+    for (int late = 0; late < 8; ++late) {
+        KingdomStat k;
+        for (const KingdomEvent& e : events) {
+            for (auto* map : {&k.happens, &k.selectYes, &k.selectNo})
+                if (engine::Random::Range(0, 10) != 0) (*map)->TryAdd(e.eventId, engine::Random::Range(0, 2) == 0);
+        }
+        for (const char* id : {"A", "B"}) k.happens->TryAdd(id, true);
+        k.selectYes->TryAdd("A", late % 2 == 0);
+        k.selectNo->TryAdd("B", true);
+        k.gold = engine::Random::Range(0, 400);
+        k.people = engine::Random::Range(0, 400);
+        k.happiness = engine::Random::Range(0, 400);
+        k.dayCount = late % 3;
+        k.morningCount = late % 2 ? 0 : 3;
+        k.nightCount = late % 4 == 1 ? 2 : 0;
+        k.currentStory = std::string(Constants::LIST_STORIES[static_cast<std::size_t>(late % 7)]);
+        if (late == 7) k.currentStory.reset();
+        kingdoms.push_back(k);
+    }
+    KingdomStat mapless = fresh;
+    mapless.happens.reset();
+    mapless.selectNo.reset();
+    kingdoms.push_back(mapless);
+    return kingdoms;
+}
+
+TEST(EventConditionsPrepared, JudgesAndLogsAsTheCellsReadAtEveryCall) {
+    engine::Log::SetEcho(false);
+    for (const std::string source : {"vi", "en", "awkward"}) {
+        const std::vector<KingdomEvent> events = source == "awkward" ? AwkwardEvents() : ShippedEvents(source);
+        ASSERT_GT(events.size(), 40u) << source;
+        const EventConditions::Prepared prepared(events);
+        ASSERT_EQ(prepared.Events(), &events);
+        const std::vector<KingdomStat> kingdoms = Kingdoms(events);
+        int candidates = 0;
+        for (std::size_t k = 0; k <= kingdoms.size(); ++k) {
+            bool adReady = k % 2 == 0;
+            const std::function<bool()> rewardedReady = [&adReady] { return adReady; };
+            const std::vector<std::int32_t> sprints = {0, 2};
+            // The last round has no kingdom: both stages fail and the scripted judge throws.
+            EventConditions::Inputs inputs{k < kingdoms.size() ? &kingdoms[k] : nullptr, k == 3 ? &sprints : nullptr,
+                                           k == 5 ? nullptr : &rewardedReady};
+            for (std::size_t i = 0; i < events.size(); ++i) {
+                SCOPED_TRACE(source + " kingdom " + std::to_string(k) + " event " + events[i].eventId);
+                engine::LogCapture raw;
+                const bool rawCan = EventConditions::CheckCanHappen(events[i], inputs);
+                bool rawNow = false, rawThrew = false;
+                try {
+                    rawNow = EventConditions::CheckHappenImediately(events[i], inputs);
+                } catch (const std::exception&) {
+                    rawThrew = true;
+                }
+                const std::vector<std::string> rawLines = Texts(raw);
+                raw.Clear();
+                EXPECT_EQ(prepared.CheckCanHappen(i, inputs), rawCan);
+                bool now = false, threw = false;
+                try {
+                    now = prepared.CheckHappenImediately(i, inputs);
+                } catch (const std::exception&) {
+                    threw = true;
+                }
+                EXPECT_EQ(now, rawNow);
+                EXPECT_EQ(threw, rawThrew);
+                EXPECT_EQ(Texts(raw), rawLines);
+                candidates += rawCan;
+            }
+        }
+        // The kingdoms are varied enough that both answers come out often.
+        EXPECT_GT(candidates, 40) << source;
+    }
+    engine::Log::SetEcho(true);
+}
+
+TEST_F(EventConditionsTest, AskingAgainSetsOnlyTheUsedUpRulesAside) {
+    struct Case {
+        const char* name;
+        const char* id;
+        const char* repeat;
+        const char* requireHappen;
+        bool can, again;
+    };
+    const Case cases[] = {
+        {"asked once, Ask1Time", "A", "Ask1Time", "_", false, true},
+        {"answered Yes, RepeatUntilYes", "A", "RepeatUntilYes", "_", false, true},
+        {"answered No, RepeatUntilNo", "B", "RepeatUntilNo", "_", false, true},
+        {"not used up yet", "C", "Ask1Time", "_", true, true},
+        {"NotHappen", "C", "NotHappen", "_", false, false},
+        {"a requirement not met", "A", "Ask1Time", "C", false, false},
+        {"a scripted event", "StartGame", "Ask1Time", "_", false, false},
+    };
+    kingdom.happens->TryAdd("StartGame", true);
+    std::vector<KingdomEvent> events;
+    for (const Case& c : cases) {
+        KingdomEvent e = testdata::Event(c.id);
+        e.repeat = c.repeat;
+        e.requireHappen = c.requireHappen;
+        events.push_back(e);
+    }
+    const EventConditions::Prepared prepared(events);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(prepared.CheckCanHappen(i, inputs), cases[i].can) << cases[i].name;
+        EXPECT_EQ(prepared.CheckCanHappenAgain(i, inputs), cases[i].again) << cases[i].name;
+    }
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 }  // namespace

@@ -155,6 +155,62 @@ TEST_F(EventSelectionTest, NothingToAskIsLoggedAndNothingIsRecorded) {
     EXPECT_TRUE(Kingdom().happenedQueue->empty());
 }
 
+// A long reign asks every "Ask1Time" event in the end: then a turn asks again rather than stall.
+TEST_F(EventSelectionTest, WhenEverythingIsUsedUpTheEventAskedLongestAgoIsAskedAgain) {
+    ToldChallenge();
+    std::vector<KingdomEvent> events = {Event("A", "Lan"), Event("B", "Minh"), Event("C", "Hoa"), Event("N", "Tho"),
+                                        Event("R", "Tho")};
+    for (KingdomEvent& e : events) e.repeat = "Ask1Time";
+    events[3].repeat = "NotHappen";
+    events[4].requireYes = "B";  // B was answered No
+    SetEvents(events);
+    selection.storyEventHappenedToday = true;
+    selection.LoadAllEvents();
+    for (const char* id : {"A", "B", "C", "R"}) Kingdom().happens->Set(id, true);
+    *Kingdom().happenedQueue = {"B", "A"};
+    selection.currentEvent = std::shared_ptr<const KingdomEvent>(selection.kingdomEvents, &events[0]);
+
+    // C is older than all the history remembers; then the history's oldest, in turn.
+    selection.PrepareCurrentEvent();
+    EXPECT_EQ(Asked(), "C");
+    EXPECT_EQ(*Kingdom().happenedQueue, (std::deque<std::string>{"B", "A", "C"}));
+    EXPECT_EQ(saves, 1);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].text, "Cannot found matched event, please add more!!");
+    EXPECT_EQ(log.Lines()[1].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[1].text,
+              "Nothing new can be asked: asking C again, the eligible event asked the longest ago");
+    Strings asked;
+    for (int question = 0; question < 5; ++question) {
+        selection.PrepareCurrentEvent();
+        asked.push_back(Asked());
+    }
+    EXPECT_EQ(asked, (Strings{"B", "A", "C", "B", "A"}));
+    EXPECT_EQ(Kingdom().happenedQueue->size(), 8u);
+}
+
+TEST_F(EventSelectionTest, AskingAgainKeepsThePreviousCharacterAwayWhileAnotherCanAsk) {
+    ToldChallenge();
+    std::vector<KingdomEvent> events = {Event("A", "Lan"), Event("B", "Lan"), Event("C", "Minh")};
+    for (KingdomEvent& e : events) e.repeat = "Ask1Time";
+    SetEvents(events);
+    selection.storyEventHappenedToday = true;
+    selection.LoadAllEvents();
+    for (const char* id : {"A", "B", "C"}) Kingdom().happens->Set(id, true);
+    selection.currentEvent = std::shared_ptr<const KingdomEvent>(selection.kingdomEvents, &events[0]);
+
+    // B is as old as C, but Lan has just asked; then Lan again, then Minh before Lan's other.
+    Strings asked;
+    for (int question = 0; question < 4; ++question) {
+        selection.PrepareCurrentEvent();
+        asked.push_back(Asked());
+    }
+    EXPECT_EQ(asked[0], "C");
+    ASSERT_TRUE(asked[1] == "A" || asked[1] == "B") << asked[1];
+    EXPECT_EQ(asked[2], "C");
+    EXPECT_EQ(asked[3], asked[1] == "A" ? "B" : "A");
+}
+
 TEST_F(EventSelectionTest, OneStoryAttemptADayOnADrawOfZero) {
     ToldChallenge();
     KingdomEvent s1 = Event("S1", "Elf");

@@ -6,6 +6,8 @@
 #include <limits>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include "game/kingdom/save/RecordFields.h"
 
@@ -40,7 +42,10 @@ Json ToValue(const std::optional<Sequence>& items) {
 Json ToValue(const std::optional<HistoryMap>& map) {
     if (!map) return nullptr;
     Json object = Json::object();
-    for (const auto& [key, value] : *map) object[key] = value;
+    // The map's keys are distinct: appended without the library's search for each.
+    Json::object_t& entries = object.get_ref<Json::object_t&>();
+    entries.reserve(map->size());
+    for (const auto& [key, value] : *map) entries.Container::emplace_back(key, value);
     return object;
 }
 
@@ -58,6 +63,76 @@ Json RecordJson(const Record& record) {
     VisitFields(record, [&](const char* name, const auto& field) { object[name] = ToValue(field); });
     return object;
 }
+
+// Builds the document from the library's parse events, keeping an index of each open
+// object's keys.
+class Builder {
+public:
+    using string_t = Json::string_t;
+
+    std::optional<Json> Take() { return std::move(root_); }
+
+    bool null() { return Place(nullptr); }
+    bool boolean(bool v) { return Place(v); }
+    bool number_integer(Json::number_integer_t v) { return Place(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Place(v); }
+    bool number_float(Json::number_float_t v, const string_t&) { return Place(v); }
+    bool string(string_t& v) { return Place(std::move(v)); }
+    bool binary(Json::binary_t& v) { return Place(Json::binary(std::move(v))); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(string_t& key) {
+        Frame& frame = open_.back();
+        Json::object_t& entries = frame.container->get_ref<Json::object_t&>();
+        auto [at, added] = frame.keys.try_emplace(key, entries.size());
+        if (added) entries.Container::emplace_back(std::move(key), nullptr);
+        frame.slot = &static_cast<Json::object_t::Container&>(entries)[at->second].second;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    struct Frame {
+        Json* container;
+        std::unordered_map<std::string, std::size_t> keys;  // objects: where each key is
+        Json* slot = nullptr;                               // objects: the value of the last key
+    };
+
+    // Where a value goes: the root, the end of the open array, or the open object's last key.
+    Json* Put(Json&& value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &*root_;
+        }
+        Frame& frame = open_.back();
+        if (frame.container->is_array()) {
+            Json::array_t& items = frame.container->get_ref<Json::array_t&>();
+            items.push_back(std::move(value));
+            return &items.back();
+        }
+        *frame.slot = std::move(value);
+        return frame.slot;
+    }
+    bool Place(Json&& value) {
+        Put(std::move(value));
+        return true;
+    }
+    // A container stays where it was put while it is open: its parent takes nothing more
+    // until it closes.
+    bool Open(Json&& container) {
+        open_.push_back({Put(std::move(container)), {}});
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    std::optional<Json> root_;
+    std::vector<Frame> open_;
+};
 
 class Parser {
 public:
@@ -158,6 +233,12 @@ private:
 }  // namespace
 
 Json UserDataJson::ToJson(const UserData& data) { return RecordJson(data); }
+
+std::optional<Json> UserDataJson::Parse(std::string_view text) {
+    Builder builder;
+    if (!Json::sax_parse(text, &builder)) return std::nullopt;
+    return builder.Take();
+}
 
 std::optional<UserData> UserDataJson::FromJson(const Json& json, std::string& error) {
     UserData data;

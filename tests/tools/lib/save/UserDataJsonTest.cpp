@@ -72,4 +72,23 @@ TEST(UserDataJson, RefusesWhatIsNoRecordSayingWhere) {
     }
 }
 
+TEST(UserDataJson, ParsesAsTheLibraryDoes) {
+    const char* texts[] = {
+        R"({"a": 1, "b": {"c": [1, -2, 1.5e3, {"d": null}], "e": "\u00e9x"}, "f": [], "g": {}})",
+        // A repeated key keeps its first place and takes its last value, nested ones too.
+        R"({"a": 1, "b": 2, "a": {"x": true, "y": 1, "x": false}, "c": 3})",
+        R"([[[]], [{"k": 18446744073709551615}], -9223372036854775808, 0.1])",
+        R"("text")",
+        "true",
+        "  7  ",
+    };
+    for (const char* text : texts) {
+        std::optional<Json> parsed = UserDataJson::Parse(text);
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_EQ(parsed->dump(), Json::parse(text).dump()) << text;
+    }
+    for (const char* text : {"", "{", R"({"a": 1,})", "[1, 2", R"({"a" 1})", "01", "[1] 2", "nul"})
+        EXPECT_FALSE(UserDataJson::Parse(text)) << text;
+}
+
 }  // namespace
