@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdManager.h"
 #include "game/flow/Gameplay.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr std::string_view POPUP_LAYER = "/CanvasPopup";
+// The advertising network's screen, over everything.
+constexpr std::string_view ADVERT = "/AdManager/fullScreen";
 constexpr std::string_view TITLE = "/CanvasStart";
 constexpr std::string_view DIALOG = "/Canvas/dialogManager";
 constexpr std::string_view CLOSE = "btnClose";
@@ -125,6 +128,9 @@ engine::GameObject* Autoplay::Ready(engine::GameObject* parent, std::string_view
 }
 
 engine::GameObject* Autoplay::NextControl() {
+    // A full-screen advert takes every tap: its close control, once it shows, comes first.
+    if (engine::GameObject* advert = Found(advert_, ADVERT); advert && advert->activeInHierarchy())
+        return Ready(advert, CLOSE);
     if (engine::GameObject* popup = PopupControl()) return popup;
     if (!titlePassed_) {
         engine::GameObject* title = Found(title_, TITLE);
@@ -215,6 +221,7 @@ void Autoplay::OnQuestionAsked(const KingdomEvent& event) {
                                                        GamePopupIds::popupSpecialEventResult,
                                                        GamePopupIds::popupWatchAds, GamePopupIds::popupGameOver};
     std::string open = Gameplay::AwaitedPopupShown() ? Gameplay::awaitedPopup : std::string();
+    if (AdManager::IsShowingAd()) open = "an advert";
     if (engine::GameObject* layer = Found(popupLayer_, POPUP_LAYER); layer && open.empty())
         for (engine::GameObject* popup : layer->children())
             for (std::string_view name : TURN_POPUPS)

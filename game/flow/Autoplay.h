@@ -2,7 +2,7 @@
 // A bot that plays the game through its real interface, as a player would: it looks at the
 // screen each frame and, after a moment's thought, presses the control a player would press —
 // Continue or New game on the title, Next, Yes or No by its policy, the close control of a
-// popup. It prints one JSON object per line as things happen (questions with the stats after
+// popup or of an advert. It prints one JSON object per line as things happen (questions with the stats after
 // the answer, day summaries, challenges, side effects, the game's end), and stops after the
 // given number of days, at a game over, or when nothing has happened for too long.
 #include <cstdint>
@@ -72,7 +72,7 @@ private:
     Options options_;
     AutoplayPolicy policy_;
     std::ostream& out_;
-    engine::Ref<engine::GameObject> title_, popupLayer_, dialog_;
+    engine::Ref<engine::GameObject> title_, popupLayer_, dialog_, advert_;
     engine::Ref<engine::GameObject> looking_;  // the control being looked at, since `lookingSince_`
     double lookingSince_ = 0;
     double lastProgress_ = 0;
