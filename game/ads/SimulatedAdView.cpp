@@ -66,9 +66,8 @@ void SimulatedAdView::ShowFullScreen(const engine::SimulatedAdProvider* network)
                                  : LocalizedFormat::Fill(LocalizationManager::GetText("ads_reward_in"),
                                                          Seconds(network->RewardRemaining()));
     } else {
-        txtCountdown->text =
-            network->CanClose()
-                ? std::string()
-                : LocalizedFormat::Fill(LocalizationManager::GetText("ads_close_in"), Seconds(network->CloseRemaining()));
+        txtCountdown->text = network->CanClose() ? std::string()
+                                                 : LocalizedFormat::Fill(LocalizationManager::GetText("ads_close_in"),
+                                                                         Seconds(network->CloseRemaining()));
     }
 }

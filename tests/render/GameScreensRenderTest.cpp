@@ -20,6 +20,7 @@
 #include "engine/sdl/OffscreenTarget.h"
 #include "common/engine/sdl/Probe.h"
 #include "engine/ui/Graphic.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/RewardManager.h"
 #include "game/kingdom/DayEndRules.h"
 #include "common/game/GameScreen.h"
@@ -200,6 +201,29 @@ void WatchAds(GameScreen& screen) {
     WaitForPopup(screen, GamePopupIds::popupWatchAds);
 }
 
+// The advertising network's screens over the game, as the simulated one draws them.
+void AdBanner(GameScreen& screen) {
+    PassTitle(screen);
+    ASSERT_TRUE(screen.driver().IsActive("/AdManager/banner"));
+}
+
+void AdInterstitial(GameScreen& screen) {
+    PassTitle(screen);
+    ASSERT_TRUE(AdManager::IsInterstitialReady());
+    AdManager::ShowInterstitialAds(nullptr);
+    ASSERT_TRUE(screen.driver().RunUntil([&] { return screen.Ready(GameScreen::ADVERT_CLOSE); }, 10));
+    screen.driver().StepSeconds(0.5);
+}
+
+// Two seconds into the countdown of a rewarded advert.
+void AdRewardedInProgress(GameScreen& screen) {
+    PassTitle(screen);
+    ASSERT_TRUE(AdManager::IsRewardedAdReady());
+    AdManager::ShowRewardedAds({});
+    screen.driver().StepSeconds(2);
+    ASSERT_TRUE(screen.AdvertShown());
+}
+
 void Title(GameScreen& screen) {
     ASSERT_TRUE(screen.driver().RunUntil([&] { return screen.Ready("/CanvasStart/btnStartNew"); }));
     screen.driver().StepSeconds(1);
@@ -306,6 +330,19 @@ const ScreenCase SCREENS[] = {
      "panel",
      true,
      {"txtHeader", "imgDemo", "txtReward", "btnWatch/txtLabel"}},
+    {"ad_banner", AdBanner, "/AdManager/banner", "", false, {"txtAd/txtLabel", "txtText"}},
+    {"ad_interstitial",
+     AdInterstitial,
+     "/AdManager/fullScreen",
+     "card",
+     false,
+     {"card/imgArt", "card/txtText", "txtAd/txtLabel", "btnClose"}},
+    {"ad_rewarded_in_progress",
+     AdRewardedInProgress,
+     "/AdManager/fullScreen",
+     "card",
+     false,
+     {"card/txtText", "txtAd/txtLabel", "txtCountdown", "btnClose"}},
 };
 
 class EachScreen : public ::testing::TestWithParam<ScreenCase> {
