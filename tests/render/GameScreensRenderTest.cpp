@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdl/FontMeasurer.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "common/engine/sdl/Probe.h"
@@ -418,5 +419,34 @@ TEST_P(EachScreen, IsDrawnWithItsPanelTextsAndIcons) {
 
 INSTANTIATE_TEST_SUITE_P(GameScreens, EachScreen, ::testing::ValuesIn(SCREENS),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// The throne room's pet is a sprite of the world and the reward bar a piece of the interface:
+// the pet stands in front of the bar, and the rest of the interface stays in front of the pet.
+class PetRender : public EachScreen {};
+
+TEST_F(PetRender, ThePetStandsInFrontOfTheRewardBar) {
+    Random::Seed(42);
+    GameScreen screen(GameScreen::Tables::Shipped);
+    ASSERT_TRUE(screen.driver().LoadScene(0));
+    ASSERT_TRUE(
+        screen.driver().RunUntil([&] { return Gameplay::Instance && screen.driver().IsActive("/CanvasStart"); }));
+    PassTitle(screen);
+    screen.gameplay().CreatePet(Resources::LoadSprite("MeoCon"));
+    screen.driver().Step();
+    GameObject* pet = screen.driver().Find("/pet");
+    ASSERT_TRUE(pet && pet->activeInHierarchy());
+    const auto shown = Render();
+    if (const char* dir = std::getenv("VELLMORA_SCREENSHOT_DIR"))
+        shown->SavePng(std::filesystem::path(dir) / "pet.png");
+
+    auto* renderer = pet->GetComponent<SpriteRenderer>();
+    renderer->SetEnabled(false);
+    const auto without = Render();
+    renderer->SetEnabled(true);
+    const SDL_Rect bar = RectOnTarget(*shown, *screen.driver().Find("/Canvas/rewardManager"));
+    EXPECT_GT(PixelsChanged(*shown, *without, bar), bar.w * bar.h / 20) << "the pet covers part of the bar";
+    const SDL_Rect name = RectOnTarget(*shown, *screen.driver().Find("/Canvas/dialogManager/txtCharacterName"));
+    EXPECT_EQ(PixelsChanged(*shown, *without, name), 0) << "the dialog box stays in front of the pet";
+}
 
 }  // namespace
