@@ -69,6 +69,8 @@ const std::vector<FlagRow>& Rows() {
          }},
         {"--new-game", nullptr, "the bot taps New game on the title instead of Continue",
          [](Flags& f, const std::string&) { return f.newGame = true; }},
+        {"--watch-ads", nullptr, "the bot accepts every reward offer and watches its advert to the reward",
+         [](Flags& f, const std::string&) { return f.watchAds = true; }},
         {"--seed", "N", "seed the random generator with N (a game replays exactly)",
          [](Flags& f, const std::string& v) {
              std::uint64_t seed = 0;
@@ -106,8 +108,8 @@ std::optional<Flags> ParseFlags(const std::vector<std::string>& arguments, std::
             return std::nullopt;
         }
     }
-    if ((flags.days || flags.newGame) && !flags.autoplay) {
-        error = "--days and --new-game need --autoplay";
+    if ((flags.days || flags.newGame || flags.watchAds) && !flags.autoplay) {
+        error = "--days, --new-game and --watch-ads need --autoplay";
         return std::nullopt;
     }
     if (flags.at && !flags.screenshot) {

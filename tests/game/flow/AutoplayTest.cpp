@@ -68,9 +68,10 @@ TEST(Autoplay, PlayThatCannotGoOnIsReportedAsStalled) {
     EXPECT_EQ(Lines(out).size(), 2u) << out;  // the first question and the announcement
 }
 
-// The bot closes every interstitial by its control once it shows (the day's end brings one when
-// the network fills), and with a network that never fills plays on without any.
-TEST(Autoplay, TwentyDaysWithAdvertsOrWithNoneNeverStallAndNoQuestionStartsBehindOne) {
+// A bot that accepts every reward offer watches each rewarded advert to its reward and closes
+// every interstitial by its control once it shows (the day's end brings one when the network
+// fills); with a network that never fills, each offer says so and is declined, and play goes on.
+TEST(Autoplay, TwentyDaysWithAdvertsWatchedOrWithNoneNeverStallAndNoQuestionStartsBehindOne) {
     for (const float fillRate : {1.0f, 0.0f}) {
         SCOPED_TRACE(fillRate);
         engine::Random::Seed(42);
@@ -80,14 +81,17 @@ TEST(Autoplay, TwentyDaysWithAdvertsOrWithNoneNeverStallAndNoQuestionStartsBehin
         engine::AdProvider::Install(std::move(made));
         ASSERT_TRUE(screen.driver().LoadScene(0));
         std::ostringstream out;
-        Autoplay bot(screen.driver(), {.policy = AutoplayPolicy::Kind::Wise, .days = 20, .newGame = true}, out);
+        Autoplay bot(screen.driver(),
+                     {.policy = AutoplayPolicy::Kind::Wise, .days = 20, .newGame = true, .watchAds = true}, out);
         EXPECT_EQ(bot.Run(), Autoplay::EXIT_DONE);
         const std::vector<std::string> lines = Lines(out.str());
         const auto summaries = std::count_if(
             lines.begin(), lines.end(), [](const std::string& l) { return l.find("daySummary") != std::string::npos; });
         EXPECT_TRUE(summaries == 20 || lines.back().find("gameOver") != std::string::npos) << out.str();
-        EXPECT_EQ(network.shownCount(engine::AdFormat::Interstitial) > 5, fillRate == 1);
-        EXPECT_EQ(network.shownCount(engine::AdFormat::Interstitial) == 0, fillRate == 0);
+        for (const engine::AdFormat format : {engine::AdFormat::Interstitial, engine::AdFormat::Rewarded}) {
+            EXPECT_EQ(network.shownCount(format) > 5, fillRate == 1);
+            EXPECT_EQ(network.shownCount(format) == 0, fillRate == 0);
+        }
     }
 }
 
