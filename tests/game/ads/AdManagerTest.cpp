@@ -96,6 +96,27 @@ TEST_F(AdManagerTest, TheRewardArrivesFromTheShownAdvertWhileTheNextOneLoads) {
     EXPECT_TRUE(AdManager::IsRewardedAdReady());
 }
 
+// The network refuses to put an advert on screen (here: another one is up, shown past the
+// service): nothing is left showing, and the interstitial's follow-up still runs.
+TEST_F(AdManagerTest, AnAdvertTheNetworkCannotShowIsNotLeftShowing) {
+    AdManager& ads = Start();
+    auto other = std::make_shared<engine::RewardedAd>("elsewhere");
+    other->Load();
+    world.driver().StepSeconds(0.6);
+    other->Show();
+    AdManager::ShowInterstitialAds(count);
+    world.driver().Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(AdManager::IsShowingAd());
+    ASSERT_TRUE(AdManager::IsRewardedAdReady());
+    AdManager::ShowRewardedAds(count);
+    world.driver().Step();
+    EXPECT_FALSE(AdManager::IsShowingAd());
+    EXPECT_TRUE(
+        log.Has("ZORVEK - HandleRewardedAdFailedToShow event received with message: Another advert is showing"));
+    EXPECT_NE(ads.rewardedAd, nullptr);
+}
+
 TEST_F(AdManagerTest, WithNothingReadyTheRewardIsGrantedAtOnce) {
     provider->SetSettings({0, 0.5f, 3, 5});  // no advert ever fills
     GameTestWorld::Make<AdManager>("AdManager");
