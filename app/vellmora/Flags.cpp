@@ -108,8 +108,12 @@ std::optional<Flags> ParseFlags(const std::vector<std::string>& arguments, std::
             return std::nullopt;
         }
     }
-    if ((flags.days || flags.newGame || flags.watchAds) && !flags.autoplay) {
-        error = "--days, --new-game and --watch-ads need --autoplay";
+    if ((flags.days || flags.newGame) && !flags.autoplay) {
+        error = "--days and --new-game need --autoplay";
+        return std::nullopt;
+    }
+    if (flags.watchAds && !flags.autoplay) {
+        error = "--watch-ads needs --autoplay";
         return std::nullopt;
     }
     if (flags.at && !flags.screenshot) {
