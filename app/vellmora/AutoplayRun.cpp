@@ -25,6 +25,7 @@ int RunAutoplay(const Flags& flags) {
                  {.policy = *policy,
                   .days = flags.days.value_or(INT_MAX),
                   .newGame = flags.newGame,
+                  .watchAds = flags.watchAds,
                   .lingerUntilQuit = flags.screenshot.has_value(),
                   .quitAfter = flags.quitAfter.value_or(-1)},
                  std::cout);

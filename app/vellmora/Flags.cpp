@@ -69,6 +69,8 @@ const std::vector<FlagRow>& Rows() {
          }},
         {"--new-game", nullptr, "the bot taps New game on the title instead of Continue",
          [](Flags& f, const std::string&) { return f.newGame = true; }},
+        {"--watch-ads", nullptr, "the bot accepts every reward offer and watches its advert to the reward",
+         [](Flags& f, const std::string&) { return f.watchAds = true; }},
         {"--seed", "N", "seed the random generator with N (a game replays exactly)",
          [](Flags& f, const std::string& v) {
              std::uint64_t seed = 0;
@@ -108,6 +110,10 @@ std::optional<Flags> ParseFlags(const std::vector<std::string>& arguments, std::
     }
     if ((flags.days || flags.newGame) && !flags.autoplay) {
         error = "--days and --new-game need --autoplay";
+        return std::nullopt;
+    }
+    if (flags.watchAds && !flags.autoplay) {
+        error = "--watch-ads needs --autoplay";
         return std::nullopt;
     }
     if (flags.at && !flags.screenshot) {

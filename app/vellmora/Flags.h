@@ -22,6 +22,7 @@ struct Flags {
     std::optional<std::string> autoplay;  // the bot's policy: yes, no, random or wise
     std::optional<int> days;              // days the bot plays
     bool newGame = false;                 // the bot starts a new kingdom instead of continuing
+    bool watchAds = false;                // the bot accepts reward offers and watches their adverts
 };
 
 // The flags, or none with `error` saying what is wrong.

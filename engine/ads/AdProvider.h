@@ -23,7 +23,10 @@ public:
     virtual void Initialize(std::function<void()> done) = 0;
     // `done` gets an empty error on success.
     virtual void Load(AdFormat format, const std::string& unitId, std::function<void(const AdError*)> done) = 0;
+    // A full-screen advert (interstitial or rewarded).
     virtual void Show(AdFormat format, const std::string& unitId, AdShowCallbacks callbacks) = 0;
+    // A loaded banner's strip on screen, and away again.
+    virtual void ShowBanner(const std::string&, AdSize, AdPosition) {}
     virtual void HideBanner(const std::string&) {}
     // Once per frame, with the frame's length.
     virtual void Update(float deltaTime) = 0;

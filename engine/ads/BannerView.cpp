@@ -19,9 +19,24 @@ void BannerView::Load() {
             return;
         }
         banner->loaded_ = true;
-        AdProvider::Current().Show(AdFormat::Banner, banner->unitId_, {});
+        if (banner->visible_) AdProvider::Current().ShowBanner(banner->unitId_, banner->size_, banner->position_);
         banner->OnAdLoaded.Invoke();
     });
+}
+
+void BannerView::Show() {
+    visible_ = true;
+    if (IsShowing()) AdProvider::Current().ShowBanner(unitId_, size_, position_);
+}
+
+void BannerView::Hide() {
+    if (IsShowing()) AdProvider::Current().HideBanner(unitId_);
+    visible_ = false;
+}
+
+void BannerView::Destroy() {
+    if (IsShowing()) AdProvider::Current().HideBanner(unitId_);
+    destroyed_ = true;
 }
 
 }  // namespace engine

@@ -20,9 +20,10 @@ public:
     void Load();
     bool IsLoaded() const { return loaded_; }
     bool IsShowing() const { return loaded_ && visible_ && !destroyed_; }
-    void Show() { visible_ = true; }
-    void Hide() { visible_ = false; }
-    void Destroy() { destroyed_ = true; }
+    // Show and Hide put the strip on screen and take it away (once it has loaded).
+    void Show();
+    void Hide();
+    void Destroy();
 
     Event<> OnAdLoaded;
     Event<const AdError&> OnAdFailedToLoad;

@@ -12,6 +12,8 @@ public:
     void Show();
 
     Event<> OnAdLeavingApplication;
+    // The network could not put a loaded advert on screen (it never opens nor closes).
+    Event<const AdError&> OnAdFailedToShow;
 };
 
 }  // namespace engine

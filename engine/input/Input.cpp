@@ -22,6 +22,7 @@ InputState& State() { return EngineContext::Current().Slot<InputState>(); }
 bool Input::GetKey(Key key) { return State().held.contains(key); }
 bool Input::GetKeyDown(Key key) { return State().down.contains(key); }
 bool Input::GetKeyUp(Key key) { return State().up.contains(key); }
+void Input::UseKeyDown(Key key) { State().down.erase(key); }
 bool Input::GetPointer() { return State().pointerHeld; }
 bool Input::GetPointerDown() { return State().pointerDown; }
 bool Input::GetPointerUp() { return State().pointerUp; }

@@ -17,6 +17,9 @@ public:
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
     static bool BackKeyDown() { return GetKeyDown(Key::Escape); }
+    // Takes this frame's press of the key: what reads it later in the frame sees none (a screen
+    // over the game answers the back key before the game's own handlers).
+    static void UseKeyDown(Key key);
 
     // The main pointer (mouse button or first finger).
     static bool GetPointer();

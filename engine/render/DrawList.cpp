@@ -107,6 +107,13 @@ std::vector<DrawItem> DrawList::Build() {
     std::vector<WorldEntry> world;
     std::vector<const SpriteMask*> masks;
     CollectWorld(world, masks);
+    for (Canvas* canvas : CameraCanvasesInDrawOrder()) {
+        const std::vector<int> key = TreeOrderKey(canvas->gameObject());
+        ForEachGraphicInDrawOrder(*canvas, [&](Graphic& g) {
+            if (RectTransform* rect = g.rectTransform())
+                world.push_back({canvas->sortingOrder, key, GraphicItem(g, *rect)});
+        });
+    }
     std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.treeKey < b.treeKey;
     });

@@ -1,7 +1,8 @@
 #pragma once
 // What a frame shows, in drawing order (back to front): the world's sprites and world labels by
-// sortingOrder then scene order, then each canvas (by sortingOrder, then scene order) with its
-// images and labels in tree order. Window backends draw these items; headless runs skip it.
+// sortingOrder then scene order (with the graphics of canvases in Camera mode, at the canvas's
+// sortingOrder), then each overlay canvas (by sortingOrder, then scene order) with its images
+// and labels in tree order. Window backends draw these items; headless runs skip it.
 #include <vector>
 
 #include "engine/core/Color.h"

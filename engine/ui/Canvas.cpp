@@ -33,6 +33,10 @@ Canvas* Canvas::rootCanvas() {
     return root;
 }
 
+bool Canvas::drawsWithWorld() {
+    return renderMode == RenderMode::Camera && isActiveAndEnabled() && rootCanvas()->isActiveAndEnabled();
+}
+
 float Canvas::scaleFactor() const {
     const float viewWidth = Camera::MainViewRect().width;
     return referenceResolution.x > 0 ? viewWidth / referenceResolution.x : 1;

@@ -37,8 +37,10 @@ PointerHandler* AsHandler(Component* c) { return c ? dynamic_cast<PointerHandler
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPosition) {
     const Vector2 world = Camera::ScreenToWorld(screenPosition).xy();
-    std::vector<Graphic*> hits;  // in drawing order first, reversed at the end
-    for (Canvas* canvas : RootCanvasesInDrawOrder()) {
+    std::vector<Graphic*> hits;                                   // in drawing order first, reversed at the end
+    std::vector<Canvas*> canvases = CameraCanvasesInDrawOrder();  // beneath the overlays
+    for (Canvas* overlay : RootCanvasesInDrawOrder()) canvases.push_back(overlay);
+    for (Canvas* canvas : canvases) {
         if (!TakesTouches(*canvas)) continue;
         ForEachGraphicInDrawOrder(*canvas, [&](Graphic& g) {
             RectTransform* rect = g.rectTransform();

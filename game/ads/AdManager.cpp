@@ -46,6 +46,7 @@ void AdManager::LoadInterstitialAds() {
     ad->OnAdFailedToLoad.AddListener(HandleOnAdFailedToLoad);
     ad->OnAdOpening.AddListener(HandleOnAdOpened);
     ad->OnAdClosed.AddListener(HandleOnAdClosed);
+    ad->OnAdFailedToShow.AddListener(InterstitialFailedToShow);
     manager->interstitial = ad;
     ad->Load();
 }
@@ -124,6 +125,11 @@ void AdManager::HandleOnAdClosed() {
     if (onIntertistialClosed) onIntertistialClosed();
 }
 
+void AdManager::InterstitialFailedToShow(const engine::AdError&) {
+    if (AdManager* manager = Instance.get()) manager->showingInterstitial_.reset();
+    if (onIntertistialClosed) onIntertistialClosed();
+}
+
 void AdManager::HandleOnAdLeavingApplication() {
     engine::Log::Info("ZORVEK - HandleAdLeavingApplication event received");
 }
@@ -137,6 +143,7 @@ void AdManager::HandleRewardedAdFailedToLoad(const engine::AdError& error) {
 void AdManager::HandleRewardedAdOpening() { engine::Log::Info("HandleRewardedAdOpening event received"); }
 
 void AdManager::HandleRewardedAdFailedToShow(const engine::AdError& error) {
+    if (AdManager* manager = Instance.get()) manager->showingRewarded_.reset();
     engine::Log::Error("ZORVEK - HandleRewardedAdFailedToShow event received with message: " + error.message);
 }
 

@@ -68,6 +68,9 @@ public:
 
 private:
     static void ReadAdUnits();
+    // A shown advert that never reached the screen is not on it; the interstitial's follow-up
+    // still runs, as when none was ready.
+    static void InterstitialFailedToShow(const engine::AdError& error);
     // Adverts on screen, kept alive until they close: the network only holds them weakly,
     // and the rewarded one is replaced by a fresh load the moment it is shown.
     std::shared_ptr<engine::InterstitialAd> showingInterstitial_;

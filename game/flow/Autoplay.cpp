@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "engine/ads/SimulatedAdProvider.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/SimulatedAdView.h"
 #include "game/flow/Gameplay.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
@@ -16,10 +19,13 @@
 namespace {
 
 constexpr std::string_view POPUP_LAYER = "/CanvasPopup";
+// The advertising network's screen, over everything.
+constexpr std::string_view ADVERT = "/AdManager/fullScreen";
 constexpr std::string_view TITLE = "/CanvasStart";
 constexpr std::string_view DIALOG = "/Canvas/dialogManager";
 constexpr std::string_view CLOSE = "btnClose";
 constexpr std::string_view LANGUAGE = "btnVietnamese";
+constexpr std::string_view WATCH = "btnWatch";
 
 std::string AnswerName(GameplayWatcher::Answer answer) {
     switch (answer) {
@@ -88,6 +94,8 @@ bool Autoplay::Step() {
         exitCode_ = EXIT_STALLED;
         return false;
     }
+    if (offerAccepted_ && !driver_.IsActive(std::string(POPUP_LAYER) + "/" + std::string(GamePopupIds::popupWatchAds)))
+        offerAccepted_ = false;  // that offer has gone: the next one is new
     engine::GameObject* control = NextControl();
     if (control != looking_.get()) {
         looking_ = control;
@@ -95,8 +103,10 @@ bool Autoplay::Step() {
     }
     if (control && Now() - lookingSince_ >= options_.thinkTime) {
         const bool title = control->parent() == title_.get();
+        const bool accept = control->name() == WATCH;
         if (driver_.Click(control->Path())) {  // a click runs a frame
             titlePassed_ |= title;
+            offerAccepted_ |= accept;
             looking_.reset();
             return true;
         }
@@ -125,6 +135,9 @@ engine::GameObject* Autoplay::Ready(engine::GameObject* parent, std::string_view
 }
 
 engine::GameObject* Autoplay::NextControl() {
+    // A full-screen advert takes every tap: its close control, once it shows, comes first.
+    if (engine::GameObject* advert = Found(advert_, ADVERT); advert && advert->activeInHierarchy())
+        return AdvertControl();
     if (engine::GameObject* popup = PopupControl()) return popup;
     if (!titlePassed_) {
         engine::GameObject* title = Found(title_, TITLE);
@@ -136,7 +149,17 @@ engine::GameObject* Autoplay::NextControl() {
     return AnswerControl();
 }
 
-// The close control of the popup in front, if it has one the bot knows.
+// The advert's close control once it answers; a bot that watches adverts waits for the reward,
+// as the countdown tells a player.
+engine::GameObject* Autoplay::AdvertControl() {
+    const engine::SimulatedAdProvider* network = SimulatedAdView::Network();
+    if (options_.watchAds && network && network->showing() == engine::AdFormat::Rewarded && !network->rewardEarned())
+        return nullptr;
+    return Ready(advert_.get(), CLOSE);
+}
+
+// The close control of the popup in front, if it has one the bot knows (or, for a bot that
+// watches adverts, the accept control of a reward offer it has not accepted yet).
 engine::GameObject* Autoplay::PopupControl() {
     engine::GameObject* layer = Found(popupLayer_, POPUP_LAYER);
     if (!layer) return nullptr;
@@ -144,6 +167,8 @@ engine::GameObject* Autoplay::PopupControl() {
     for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
         engine::GameObject* popup = *it;
         if (!popup->activeInHierarchy() || popup->name() == GamePopupIds::popupGameOver) continue;
+        if (options_.watchAds && popup->name() == GamePopupIds::popupWatchAds && !offerAccepted_)
+            if (engine::GameObject* watch = Ready(popup, WATCH)) return watch;
         // A first start asks for the language first; the bot keeps the game's own.
         const bool language = popup->name() == GamePopupIds::popupLanguageChoose;
         if (engine::GameObject* control = Ready(popup, language ? LANGUAGE : CLOSE)) return control;
@@ -215,6 +240,7 @@ void Autoplay::OnQuestionAsked(const KingdomEvent& event) {
                                                        GamePopupIds::popupSpecialEventResult,
                                                        GamePopupIds::popupWatchAds, GamePopupIds::popupGameOver};
     std::string open = Gameplay::AwaitedPopupShown() ? Gameplay::awaitedPopup : std::string();
+    if (AdManager::IsShowingAd()) open = "an advert";
     if (engine::GameObject* layer = Found(popupLayer_, POPUP_LAYER); layer && open.empty())
         for (engine::GameObject* popup : layer->children())
             for (std::string_view name : TURN_POPUPS)

@@ -2,7 +2,7 @@
 // A bot that plays the game through its real interface, as a player would: it looks at the
 // screen each frame and, after a moment's thought, presses the control a player would press —
 // Continue or New game on the title, Next, Yes or No by its policy, the close control of a
-// popup. It prints one JSON object per line as things happen (questions with the stats after
+// popup or of an advert. It prints one JSON object per line as things happen (questions with the stats after
 // the answer, day summaries, challenges, side effects, the game's end), and stops after the
 // given number of days, at a game over, or when nothing has happened for too long.
 #include <cstdint>
@@ -27,6 +27,9 @@ public:
         AutoplayPolicy::Kind policy = AutoplayPolicy::Kind::Wise;
         int days = 1;
         bool newGame = false;
+        // Accepts each reward offer once and watches the advert until it has earned the reward
+        // (an offer still open after that, as with no advert to show, is declined).
+        bool watchAds = false;
         double thinkTime = THINK_TIME;  // 0: presses as soon as a control answers
         // Keeps the game running after the bot is done, until the app quits by itself (a
         // screenshot taken later than the last line).
@@ -60,6 +63,7 @@ private:
     // The control to press now, or null.
     engine::GameObject* NextControl();
     engine::GameObject* PopupControl();
+    engine::GameObject* AdvertControl();
     engine::GameObject* AnswerControl();
     // The child button of `parent` when it would take a tap, or null.
     static engine::GameObject* Ready(engine::GameObject* parent, std::string_view child);
@@ -72,11 +76,12 @@ private:
     Options options_;
     AutoplayPolicy policy_;
     std::ostream& out_;
-    engine::Ref<engine::GameObject> title_, popupLayer_, dialog_;
+    engine::Ref<engine::GameObject> title_, popupLayer_, dialog_, advert_;
     engine::Ref<engine::GameObject> looking_;  // the control being looked at, since `lookingSince_`
     double lookingSince_ = 0;
     double lastProgress_ = 0;
     bool titlePassed_ = false;
+    bool offerAccepted_ = false;  // the reward offer on screen has been accepted once
     std::int32_t firstDay_ = 0;
     const KingdomEvent* decidedFor_ = nullptr;  // the question whose answer is chosen
     bool answerYes_ = true;

@@ -286,6 +286,9 @@ engine::Routine Gameplay::IEAskQuestion() {
     if (txtQuestion) txtQuestion->text.clear();
     SetAnswerButtonsShown(false);
     co_await IECheckShowReward();
+    // A full-screen advert holds the game as a phone's does (the day's interstitial, or the one
+    // a pet offer plays): the visitor comes in once it has closed.
+    if (AdManager::IsShowingAd()) co_await engine::WaitWhile([] { return AdManager::IsShowingAd(); });
     co_await IEPreEvent();
     const std::shared_ptr<const KingdomEvent> event = currentEvent();
     if (!event) {

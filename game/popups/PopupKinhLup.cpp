@@ -2,7 +2,7 @@
 #include "game/popups/PopupKinhLup.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/flow/Gameplay.h"
+#include "game/flow/TurnRelease.h"
 #include "game/foundation/NumberText.h"
 
 ENGINE_REGISTER_COMPONENT(PopupKinhLup)
@@ -32,5 +32,5 @@ void PopupKinhLup::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData&
 
 void PopupKinhLup::HidePopup() {
     slide_.Hide(gameObject(), canvasGroup, 0);
-    Gameplay::ReleaseTurn(*this);
+    TurnRelease::From(*this);
 }

@@ -1,7 +1,7 @@
 #include "game/popups/PopupSideEffect.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/flow/Gameplay.h"
+#include "game/flow/TurnRelease.h"
 #include "game/foundation/Utils.h"
 
 ENGINE_REGISTER_COMPONENT(PopupSideEffect)
@@ -26,7 +26,7 @@ void PopupSideEffect::NotifyLanguageChange(const std::string&) {
 
 void PopupSideEffect::HidePopup() {
     slide_.Hide(gameObject(), canvasGroup, HIDE_TO);
-    Gameplay::ReleaseTurn(*this);
+    TurnRelease::From(*this);
 }
 
 void PopupSideEffect::OnCustomForceClose() {

@@ -1,7 +1,7 @@
 #include "game/popups/PopupStatus.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/flow/Gameplay.h"
+#include "game/flow/TurnRelease.h"
 #include "game/foundation/Utils.h"
 
 ENGINE_REGISTER_COMPONENT(PopupStatus)
@@ -25,5 +25,5 @@ void PopupStatus::NotifyLanguageChange(const std::string&) {
 
 void PopupStatus::HidePopup() {
     slide_.Hide(gameObject(), canvasGroup, HIDE_TO);
-    Gameplay::ReleaseTurn(*this);  // at once, while the message still fades
+    TurnRelease::From(*this);  // at once, while the message still fades
 }

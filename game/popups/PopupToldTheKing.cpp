@@ -1,7 +1,7 @@
 #include "game/popups/PopupToldTheKing.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/flow/Gameplay.h"
+#include "game/flow/TurnRelease.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/GameSystem.h"
 
@@ -32,5 +32,5 @@ void PopupToldTheKing::NotifyLanguageChange(const std::string&) {
 
 void PopupToldTheKing::HidePopup() {
     slide_.Hide(gameObject(), canvasGroup, HIDE_TO);
-    Gameplay::ReleaseTurn(*this);
+    TurnRelease::From(*this);
 }

@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
-#include "game/flow/Gameplay.h"
+#include "game/flow/TurnRelease.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
@@ -40,5 +40,5 @@ void PopupWeekend::VisitPlace(int) { engine::Log::Info("visit place"); }
 
 void PopupWeekend::HidePopup() {
     slide_.Hide(gameObject(), canvasGroup, -1);
-    Gameplay::ReleaseTurn(*this);
+    TurnRelease::From(*this);
 }

@@ -16,10 +16,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdl/FontMeasurer.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "common/engine/sdl/Probe.h"
 #include "engine/ui/Graphic.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/RewardManager.h"
 #include "game/kingdom/DayEndRules.h"
 #include "common/game/GameScreen.h"
@@ -200,6 +202,29 @@ void WatchAds(GameScreen& screen) {
     WaitForPopup(screen, GamePopupIds::popupWatchAds);
 }
 
+// The advertising network's screens over the game, as the simulated one draws them.
+void AdBanner(GameScreen& screen) {
+    PassTitle(screen);
+    ASSERT_TRUE(screen.driver().IsActive("/AdManager/banner"));
+}
+
+void AdInterstitial(GameScreen& screen) {
+    PassTitle(screen);
+    ASSERT_TRUE(AdManager::IsInterstitialReady());
+    AdManager::ShowInterstitialAds(nullptr);
+    ASSERT_TRUE(screen.driver().RunUntil([&] { return screen.Ready(GameScreen::ADVERT_CLOSE); }, 10));
+    screen.driver().StepSeconds(0.5);
+}
+
+// Two seconds into the countdown of a rewarded advert.
+void AdRewardedInProgress(GameScreen& screen) {
+    PassTitle(screen);
+    ASSERT_TRUE(AdManager::IsRewardedAdReady());
+    AdManager::ShowRewardedAds({});
+    screen.driver().StepSeconds(2);
+    ASSERT_TRUE(screen.AdvertShown());
+}
+
 void Title(GameScreen& screen) {
     ASSERT_TRUE(screen.driver().RunUntil([&] { return screen.Ready("/CanvasStart/btnStartNew"); }));
     screen.driver().StepSeconds(1);
@@ -306,6 +331,19 @@ const ScreenCase SCREENS[] = {
      "panel",
      true,
      {"txtHeader", "imgDemo", "txtReward", "btnWatch/txtLabel"}},
+    {"ad_banner", AdBanner, "/AdManager/banner", "", false, {"txtAd/txtLabel", "txtText"}},
+    {"ad_interstitial",
+     AdInterstitial,
+     "/AdManager/fullScreen",
+     "card",
+     false,
+     {"card/imgArt", "card/txtText", "txtAd/txtLabel", "btnClose"}},
+    {"ad_rewarded_in_progress",
+     AdRewardedInProgress,
+     "/AdManager/fullScreen",
+     "card",
+     false,
+     {"card/txtText", "txtAd/txtLabel", "txtCountdown", "btnClose"}},
 };
 
 class EachScreen : public ::testing::TestWithParam<ScreenCase> {
@@ -381,5 +419,34 @@ TEST_P(EachScreen, IsDrawnWithItsPanelTextsAndIcons) {
 
 INSTANTIATE_TEST_SUITE_P(GameScreens, EachScreen, ::testing::ValuesIn(SCREENS),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// The throne room's pet is a sprite of the world and the reward bar a piece of the interface:
+// the pet stands in front of the bar, and the rest of the interface stays in front of the pet.
+class PetRender : public EachScreen {};
+
+TEST_F(PetRender, ThePetStandsInFrontOfTheRewardBar) {
+    Random::Seed(42);
+    GameScreen screen(GameScreen::Tables::Shipped);
+    ASSERT_TRUE(screen.driver().LoadScene(0));
+    ASSERT_TRUE(
+        screen.driver().RunUntil([&] { return Gameplay::Instance && screen.driver().IsActive("/CanvasStart"); }));
+    PassTitle(screen);
+    screen.gameplay().CreatePet(Resources::LoadSprite("MeoCon"));
+    screen.driver().Step();
+    GameObject* pet = screen.driver().Find("/pet");
+    ASSERT_TRUE(pet && pet->activeInHierarchy());
+    const auto shown = Render();
+    if (const char* dir = std::getenv("VELLMORA_SCREENSHOT_DIR"))
+        shown->SavePng(std::filesystem::path(dir) / "pet.png");
+
+    auto* renderer = pet->GetComponent<SpriteRenderer>();
+    renderer->SetEnabled(false);
+    const auto without = Render();
+    renderer->SetEnabled(true);
+    const SDL_Rect bar = RectOnTarget(*shown, *screen.driver().Find("/Canvas/rewardManager"));
+    EXPECT_GT(PixelsChanged(*shown, *without, bar), bar.w * bar.h / 20) << "the pet covers part of the bar";
+    const SDL_Rect name = RectOnTarget(*shown, *screen.driver().Find("/Canvas/dialogManager/txtCharacterName"));
+    EXPECT_EQ(PixelsChanged(*shown, *without, name), 0) << "the dialog box stays in front of the pet";
+}
 
 }  // namespace

@@ -30,14 +30,15 @@ TEST(ArgumentsFromQuery, NamesTheFlagsAPageAddressCarries) {
 
 TEST(ParseFlags, ReadsEachFlagAndItsValue) {
     std::string error;
-    const auto flags = ParseFlags({"--headless", "--autoplay", "random", "--days", "12", "--new-game", "--seed",
-                                   "18446744073709551615", "--quit-after", "2.5", "--data-dir", "d"},
+    const auto flags = ParseFlags({"--headless", "--autoplay", "random", "--days", "12", "--new-game", "--watch-ads",
+                                   "--seed", "18446744073709551615", "--quit-after", "2.5", "--data-dir", "d"},
                                   error);
     ASSERT_TRUE(flags) << error;
     EXPECT_TRUE(flags->headless);
     EXPECT_EQ(flags->autoplay, "random");
     EXPECT_EQ(flags->days, 12);
     EXPECT_TRUE(flags->newGame);
+    EXPECT_TRUE(flags->watchAds);
     EXPECT_EQ(flags->seed, 18446744073709551615u);
     EXPECT_EQ(flags->quitAfter, 2.5);
     EXPECT_EQ(flags->dataDir, "d");
@@ -56,6 +57,7 @@ TEST(ParseFlags, RefusesWhatItCannotPlayWithAReason) {
         {{"--quit-after", "-3"}, "--quit-after: \"-3\" is not a valid SECONDS"},
         {{"--data-dir", ""}, "--data-dir: \"\" is not a valid DIR"},
         {{"--days", "3"}, "--days and --new-game need --autoplay"},
+        {{"--watch-ads"}, "--watch-ads needs --autoplay"},
         {{"--at", "2"}, "--at needs --screenshot"},
         {{"--screenshot", "s.png", "--at", "5", "--quit-after", "1"},
          "--quit-after ends the run before the --at time of the screenshot"},

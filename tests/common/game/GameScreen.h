@@ -27,6 +27,8 @@ public:
 
     static constexpr const char* POPUPS = "/CanvasPopup/";
     static constexpr const char* DIALOG = "/Canvas/dialogManager/";
+    // The close control of the advertising network's full-screen advert.
+    static constexpr const char* ADVERT_CLOSE = "/AdManager/fullScreen/btnClose";
 
     // A language is stored, as after the player's first start.
     explicit GameScreen(Tables tables = Tables::Fixture) : world_(Resources(tables)) {
@@ -59,10 +61,11 @@ public:
     }
 
     // The question is typed and its buttons answer (Next pressed between its sentences, a
-    // reward offer declined).
+    // reward offer declined, an advert closed once it lets itself be).
     bool WaitForAnswers(double timeout = 60) {
         return driver().RunUntil(
             [this] {
+                if (Ready(ADVERT_CLOSE)) driver().Click(ADVERT_CLOSE);
                 if (Ready(std::string(DIALOG) + "btnNext")) driver().Click(std::string(DIALOG) + "btnNext");
                 if (Ready(std::string(POPUPS) + "popupWatchAds/btnClose"))
                     driver().Click(std::string(POPUPS) + "popupWatchAds/btnClose");
@@ -85,11 +88,24 @@ public:
         return driver().RunUntil([&] { return Ready(POPUPS + name + "/btnClose"); }, timeout);
     }
 
-    // Waits until the popup's close control can be tapped (nothing fading over it) and taps it.
+    // Waits until the popup's close control can be tapped (nothing fading over it, an advert
+    // in front closed first) and taps it.
     void Close(const std::string& name, double timeout = 60) {
         const std::string control = POPUPS + name + "/btnClose";
-        ASSERT_TRUE(driver().RunUntil([&] { return Ready(control) && driver().Click(control); }, timeout)) << name;
+        ASSERT_TRUE(driver().RunUntil(
+            [&] {
+                if (Ready(ADVERT_CLOSE)) driver().Click(ADVERT_CLOSE);
+                return Ready(control) && driver().Click(control);
+            },
+            timeout))
+            << name;
     }
+
+    // Waits until the full-screen advert's close control shows and taps it.
+    void CloseAdvert(double timeout = 30) {
+        ASSERT_TRUE(driver().RunUntil([&] { return Ready(ADVERT_CLOSE) && driver().Click(ADVERT_CLOSE); }, timeout));
+    }
+    bool AdvertShown() { return driver().IsActive("/AdManager/fullScreen"); }
 
     bool Ready(const std::string& path) {
         engine::GameObject* object = driver().Find(path);

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RichText.h"
 
 using namespace engine;
@@ -80,6 +82,41 @@ TEST(DrawList, MaskedSpritesCarryTheMasksThatApply) {
     EXPECT_EQ(items[0].masks[0], (Rect{-1, 0, 2, 1}));
     mask->frontSortingOrder = -1;  // the layer's order 0 is out of its range
     EXPECT_TRUE(DrawList::Build()[0].masks.empty());
+}
+
+// A piece of the interface in Camera mode sorts with the sprites: one sprite can stand in front
+// of it while the rest of its canvas stays over every sprite; touches find it beneath overlays.
+TEST(DrawList, ACanvasInCameraModeDrawsAmongTheSpritesAtItsOrderAndIsHitBeneathTheOverlays) {
+    HeadlessDriver driver;
+    const Sprite square = MakeSprite("square", {100, 100});
+    for (const auto& [name, order] : {std::pair{"room", 100}, std::pair{"pet", 300}}) {
+        auto* r = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+        r->sprite = square;
+        r->sortingOrder = order;
+    }
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<GraphicRaycaster>();
+    GameObject* bar = GameObject::CreateUI("bar", canvas);
+    bar->AddComponent<Image>();
+    auto* barCanvas = bar->AddComponent<Canvas>();
+    barCanvas->renderMode = Canvas::RenderMode::Camera;
+    barCanvas->sortingOrder = 200;
+    bar->AddComponent<GraphicRaycaster>();
+    GameObject::CreateUI("fill", bar)->AddComponent<Image>();
+    GameObject::CreateUI("dialog", canvas)->AddComponent<Image>();
+    driver.Step();
+
+    EXPECT_EQ(Sources(DrawList::Build()), (std::vector<std::string>{"room", "bar", "fill", "pet", "dialog"}));
+    const Vector2 middle = driver.ScreenPointOf(*bar);
+    std::vector<std::string> hit;
+    for (Graphic* g : EventSystem::RaycastAll(middle)) hit.push_back(g->name());
+    EXPECT_EQ(hit, (std::vector<std::string>{"dialog", "fill", "bar"}));
+
+    barCanvas->SetEnabled(false);  // an ordinary part of its canvas again
+    EXPECT_EQ(Sources(DrawList::Build()), (std::vector<std::string>{"room", "pet", "bar", "fill", "dialog"}));
+    canvas->GetComponent<Canvas>()->SetEnabled(false);  // no root: nothing of it draws
+    EXPECT_EQ(Sources(DrawList::Build()), (std::vector<std::string>{"room", "pet"}));
 }
 
 }  // namespace

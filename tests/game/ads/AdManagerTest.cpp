@@ -13,9 +13,10 @@ using engine::AdFormat;
 
 class AdManagerTest : public ::testing::Test {
 protected:
-    // A network that answers every load after 0.5 s and shows for 2 s.
+    // A network that answers every load after 0.5 s; its interstitial closes from 3 s on, its
+    // rewarded advert earns at 5 s.
     void SetUp() override {
-        auto simulated = std::make_unique<engine::SimulatedAdProvider>(engine::SimulatedAdSettings{1, 0.5f, 2});
+        auto simulated = std::make_unique<engine::SimulatedAdProvider>(engine::SimulatedAdSettings{1, 0.5f, 3, 5});
         provider = simulated.get();
         engine::AdProvider::Install(std::move(simulated));
     }
@@ -23,6 +24,12 @@ protected:
         AdManager& ads = GameTestWorld::Make<AdManager>("AdManager");
         EXPECT_TRUE(world.driver().RunUntil([] { return AdManager::IsRewardedAdReady(); }, 2));
         return ads;
+    }
+
+    // The network's close control (the view that draws it is the game scene's).
+    void CloseAdvert() {
+        provider->Close();
+        world.driver().Step();
     }
 
     GameTestWorld world;
@@ -53,9 +60,12 @@ TEST_F(AdManagerTest, AnInterstitialShowsWhenReadyAndItsCloseRunsTheFollowUp) {
     EXPECT_EQ(provider->shownCount(AdFormat::Interstitial), 1);
     world.driver().Step();
     EXPECT_TRUE(log.Has("ZORVEK - HandleAdOpened event received"));
-    EXPECT_EQ(calls, 0);
-    world.driver().StepSeconds(2.1);
+    world.driver().StepSeconds(3.1);
+    EXPECT_EQ(calls, 0);  // until the player closes it
+    EXPECT_TRUE(AdManager::IsShowingAd());
+    CloseAdvert();
     EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(AdManager::IsShowingAd());
 
     // Spent: the next request finds none ready, starts a load and goes on at once.
     AdManager::ShowInterstitialAds(count);
@@ -65,7 +75,8 @@ TEST_F(AdManagerTest, AnInterstitialShowsWhenReadyAndItsCloseRunsTheFollowUp) {
     world.driver().StepSeconds(0.6);
     EXPECT_TRUE(AdManager::IsInterstitialReady());
     AdManager::ShowInterstitialAds(nullptr);  // without a follow-up
-    world.driver().StepSeconds(2.1);
+    world.driver().StepSeconds(3.1);
+    CloseAdvert();
     EXPECT_EQ(calls, 2);
 }
 
@@ -77,14 +88,37 @@ TEST_F(AdManagerTest, TheRewardArrivesFromTheShownAdvertWhileTheNextOneLoads) {
     EXPECT_FALSE(AdManager::IsRewardedAdReady());
     world.driver().Step();
     EXPECT_TRUE(log.Has("HandleRewardedAdOpening event received"));
-    world.driver().StepSeconds(2.1);
-    EXPECT_EQ(calls, 1);
+    world.driver().StepSeconds(5.1);
+    EXPECT_EQ(calls, 1);  // at the end of the countdown, while the advert still shows
+    EXPECT_TRUE(AdManager::IsShowingAd());
+    CloseAdvert();
     EXPECT_TRUE(log.Has("ZORVEK - HandleRewardedAdClosed event received"));
     EXPECT_TRUE(AdManager::IsRewardedAdReady());
 }
 
+// The network refuses to put an advert on screen (here: another one is up, shown past the
+// service): nothing is left showing, and the interstitial's follow-up still runs.
+TEST_F(AdManagerTest, AnAdvertTheNetworkCannotShowIsNotLeftShowing) {
+    AdManager& ads = Start();
+    auto other = std::make_shared<engine::RewardedAd>("elsewhere");
+    other->Load();
+    world.driver().StepSeconds(0.6);
+    other->Show();
+    AdManager::ShowInterstitialAds(count);
+    world.driver().Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(AdManager::IsShowingAd());
+    ASSERT_TRUE(AdManager::IsRewardedAdReady());
+    AdManager::ShowRewardedAds(count);
+    world.driver().Step();
+    EXPECT_FALSE(AdManager::IsShowingAd());
+    EXPECT_TRUE(
+        log.Has("ZORVEK - HandleRewardedAdFailedToShow event received with message: Another advert is showing"));
+    EXPECT_NE(ads.rewardedAd, nullptr);
+}
+
 TEST_F(AdManagerTest, WithNothingReadyTheRewardIsGrantedAtOnce) {
-    provider->SetSettings({0, 0.5f, 2});  // no advert ever fills
+    provider->SetSettings({0, 0.5f, 3, 5});  // no advert ever fills
     GameTestWorld::Make<AdManager>("AdManager");
     world.driver().StepSeconds(1);
     EXPECT_FALSE(AdManager::IsRewardedAdReady());

@@ -29,7 +29,8 @@ class RewardTest : public ::testing::Test {
 protected:
     // An advertising network that fills as told, before the game scene asks it.
     void Open(float fillRate) {
-        auto simulated = std::make_unique<engine::SimulatedAdProvider>(engine::SimulatedAdSettings{fillRate, 0.5f, 2});
+        auto simulated =
+            std::make_unique<engine::SimulatedAdProvider>(engine::SimulatedAdSettings{fillRate, 0.5f, 3, 5});
         provider = simulated.get();
         engine::AdProvider::Install(std::move(simulated));
         screen.Open();
@@ -101,38 +102,50 @@ TEST_F(RewardTest, WithNoAdvertisementAcceptingSaysSoAndKeepsTheOfferWhileDeclin
     EXPECT_TRUE(Gameplay::nextButtonClicked);
 }
 
-TEST(RewardGrant, AWatchedAdvertisementGrantsItsRewardAndDiamondsOnlyForARewardedOneOrTheOfferStaysOpen) {
+// The network's rewarded advert earns after 5 s; its interstitial can be closed after 3 s.
+TEST(RewardGrant, AWatchedAdvertGrantsItsRewardAndDiamondsOnlyForARewardedOneOrTheOfferStaysOpen) {
     struct Case {
         RewardAdType type;
         bool rewardedReady;
+        double watched;  // seconds before the player taps the advert's close control
         std::int32_t gold;
         float diamonds;
+        bool offerOpen;
     };
-    for (const Case& c : {Case{RewardAdType::Gold, true, 700, 0}, Case{RewardAdType::Gold, false, 700, 0},
-                          Case{RewardAdType::Diamond, true, 200, 10}, Case{RewardAdType::Diamond, false, 200, 0}}) {
-        SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.rewardedReady);
+    for (const Case& c :
+         {Case{RewardAdType::Gold, true, 5.5, 700, 0, false},
+          Case{RewardAdType::Gold, true, 2, 200, 0, true},  // closed early: nothing
+          Case{RewardAdType::Gold, false, 3.5, 700, 0, false}, Case{RewardAdType::Diamond, true, 5.5, 200, 10, false},
+          Case{RewardAdType::Diamond, true, 4.5, 200, 0, true}, Case{RewardAdType::Diamond, false, 0, 200, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.rewardedReady << " " << c.watched);
         GameScreen fresh{GameScreen::Tables::Shipped};
-        auto simulated = std::make_unique<engine::SimulatedAdProvider>(engine::SimulatedAdSettings{1, 0.5f, 2});
+        auto simulated = std::make_unique<engine::SimulatedAdProvider>(engine::SimulatedAdSettings{1, 0.5f, 3, 5});
         engine::SimulatedAdProvider& network = *simulated;
         engine::AdProvider::Install(std::move(simulated));
         fresh.Open();
         fresh.driver().StepSeconds(1);
         if (!c.rewardedReady) {  // spent, and nothing fills any more: only the interstitial is left
-            network.SetSettings({0, 0.5f, 2});
+            network.SetSettings({0, 0.5f, 3, 5});
             AdManager::ShowRewardedAds({});
-            fresh.driver().StepSeconds(2.1);
+            fresh.CloseAdvert();
         }
         UIManager::ShowPopup("popupWatchAds", {Offer(c.type, c.type == RewardAdType::Gold ? 500 : 10)});
         fresh.driver().StepSeconds(1.1);
         ASSERT_EQ(AdManager::IsRewardedAdReady(), c.rewardedReady);
         ASSERT_TRUE(fresh.driver().Click("/CanvasPopup/popupWatchAds/btnWatch"));
-        fresh.driver().StepSeconds(3);  // the advertisement plays and closes
+        EXPECT_FALSE(fresh.driver().Click("/CanvasPopup/popupWatchAds/btnWatch"));  // the advert takes the taps
+        if (c.watched > 0) {
+            ASSERT_TRUE(fresh.AdvertShown());
+            fresh.driver().StepSeconds(c.watched);
+            fresh.CloseAdvert();
+        }
+        fresh.driver().StepSeconds(1);  // a granted offer slides away
+        EXPECT_FALSE(fresh.AdvertShown());
         EXPECT_EQ(fresh.kingdom().gold, c.gold);
         EXPECT_FLOAT_EQ(GameSystem::userdata.diamond, c.diamonds);
+        EXPECT_EQ(fresh.PopupShown("popupWatchAds"), c.offerOpen);
         // Diamonds without a rewarded advert cannot be granted: the offer stays open and says so.
-        const bool ungranted = c.type == RewardAdType::Diamond && !c.rewardedReady;
-        EXPECT_EQ(fresh.PopupShown("popupWatchAds"), ungranted);
-        if (ungranted) {
+        if (c.type == RewardAdType::Diamond && !c.rewardedReady) {
             EXPECT_EQ(fresh.driver().LabelText("/CanvasPopup/popupStatus/txtMessage"),
                       EventManager::Instance->GetLocalizeText("UICode19"));
         }

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "engine/ads/SimulatedAdProvider.h"
 #include "engine/core/Random.h"
 #include "common/game/GameScreen.h"
 #include "packages/mini-popup/UIManager.h"
@@ -65,6 +66,33 @@ TEST(Autoplay, PlayThatCannotGoOnIsReportedAsStalled) {
                                       [](GameScreen& screen) { screen.Force("ForceNothing"); });
     EXPECT_EQ(exitCode, Autoplay::EXIT_STALLED);
     EXPECT_EQ(Lines(out).size(), 2u) << out;  // the first question and the announcement
+}
+
+// A bot that accepts every reward offer watches each rewarded advert to its reward and closes
+// every interstitial by its control once it shows (the day's end brings one when the network
+// fills); with a network that never fills, each offer says so and is declined, and play goes on.
+TEST(Autoplay, TwentyDaysWithAdvertsWatchedOrWithNoneNeverStallAndNoQuestionStartsBehindOne) {
+    for (const float fillRate : {1.0f, 0.0f}) {
+        SCOPED_TRACE(fillRate);
+        engine::Random::Seed(42);
+        GameScreen screen(GameScreen::Tables::Shipped);
+        auto made = std::make_unique<engine::SimulatedAdProvider>(engine::SimulatedAdSettings{fillRate, 0.5f, 3, 5});
+        const engine::SimulatedAdProvider& network = *made;
+        engine::AdProvider::Install(std::move(made));
+        ASSERT_TRUE(screen.driver().LoadScene(0));
+        std::ostringstream out;
+        Autoplay bot(screen.driver(),
+                     {.policy = AutoplayPolicy::Kind::Wise, .days = 20, .newGame = true, .watchAds = true}, out);
+        EXPECT_EQ(bot.Run(), Autoplay::EXIT_DONE);
+        const std::vector<std::string> lines = Lines(out.str());
+        const auto summaries = std::count_if(
+            lines.begin(), lines.end(), [](const std::string& l) { return l.find("daySummary") != std::string::npos; });
+        EXPECT_TRUE(summaries == 20 || lines.back().find("gameOver") != std::string::npos) << out.str();
+        for (const engine::AdFormat format : {engine::AdFormat::Interstitial, engine::AdFormat::Rewarded}) {
+            EXPECT_EQ(network.shownCount(format) > 5, fillRate == 1);
+            EXPECT_EQ(network.shownCount(format) == 0, fillRate == 0);
+        }
+    }
 }
 
 KingdomEvent Question(std::string id, Selection yes, Selection no) {

@@ -325,7 +325,7 @@ TEST(GameplayFlow, TheDaysInterstitialComesAtMostOnceADay) {
         screen.gameplay().CheckShowAds();
         EXPECT_EQ(provider.shownCount(engine::AdFormat::Interstitial) - shown, c.asks ? 1 : 0);
         EXPECT_EQ(screen.kingdom().lastShowAdsDay, c.asks ? c.dayCount : c.lastShowAdsDay);
-        screen.driver().StepSeconds(3);  // the advert closes
+        if (c.asks) screen.CloseAdvert();
     }
 }
 

@@ -302,7 +302,7 @@ TEST(Resume, APetWonFromTheRewardBarIsOwnedAndInTheThroneRoomAfterARestartAndThe
     {
         GameScreen screen;
         engine::AdProvider::Install(
-            std::make_unique<engine::SimulatedAdProvider>(engine::SimulatedAdSettings{1, 0.5f, 2}));
+            std::make_unique<engine::SimulatedAdProvider>(engine::SimulatedAdSettings{1, 0.5f, 3, 5}));
         screen.Open();
         screen.PassTitle();
         screen.kingdom().questionForRewardCount = 10;
@@ -312,7 +312,9 @@ TEST(Resume, APetWonFromTheRewardBarIsOwnedAndInTheThroneRoomAfterARestartAndThe
         ASSERT_TRUE(screen.WaitForPopup("popupWatchAds"));
         won = Korvane::MiniPopup::UIManager::GetPopup<PopupWatchAds>("popupWatchAds")->rewardAdData.imagePrefabPath;
         ASSERT_TRUE(screen.driver().Click(std::string(GameScreen::POPUPS) + "popupWatchAds/btnWatch"));
-        screen.driver().StepSeconds(3);  // the advertisement plays and closes
+        screen.driver().StepSeconds(5.5);  // the advertisement counts down to its reward
+        screen.CloseAdvert();
+        screen.driver().StepSeconds(1);  // the granted offer slides away
         ASSERT_FALSE(screen.PopupShown("popupWatchAds"));
         ASSERT_TRUE(screen.WaitForAnswers());
         EXPECT_EQ(screen.kingdom().questionForRewardCount, 0);

@@ -45,6 +45,7 @@ std::string Label(GameScreen& screen, const std::string& path) {
 }
 
 void OpenBook(GameScreen& screen) {
+    if (screen.AdvertShown()) screen.CloseAdvert();  // the last day's interstitial outlives the scene
     ASSERT_TRUE(screen.driver().Click("/CanvasStart/btnBook"));
     ASSERT_TRUE(screen.WaitForPopup("popupBook"));
 }

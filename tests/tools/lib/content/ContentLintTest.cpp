@@ -388,10 +388,12 @@ TEST(ContentLint, TheShippedGameHasWhatTheGameNeeds) {
          [](const Resources& r) {
              const fs::path xml = r.Root() / "text" / "Localization_English.xml";
              std::string text = ReadFile(xml);
-             text.replace(text.find("</group>"), 0, "<text name=\"general_back_btn\">Back</text>\n  ");
+             // Early in the file, so that texts added at its end leave the line where it is.
+             text.replace(text.find("<text name=\"general_cancel_btn\">"), 0,
+                          "<text name=\"general_back_btn\">Back</text>\n    ");
              std::ofstream(xml, std::ios::binary) << text;
          },
-         {"text/Localization_English.xml:10: warning: entry general_back_btn is not in the Vietnamese file, which "
+         {"text/Localization_English.xml:5: warning: entry general_back_btn is not in the Vietnamese file, which "
           "shows the key itself"}},
         {"an English speech table missing",
          [](const Resources& r) { fs::remove(r.Text("Vellmora - MiniGameWord_en")); },
