@@ -217,7 +217,7 @@ private:
     engine::Routine IEShowGameOver(LocalizedText message, std::string_view title);
     engine::Routine IEStorytellerPage(std::shared_ptr<const KingdomEvent> page);
     // The king's reply; to the prophet it quotes the challenge (and tells the king of it).
-    std::string AnnouncementText(const KingdomEvent& event, const std::string& answer);
+    std::string AnnouncementText(const KingdomEvent& event, const Selection& selection);
     static std::string ReplyText(const KingdomEvent& event, const std::string& answer);
     void ReportAnswer(const KingdomEvent& event, GameplayWatcher::Answer answer);
 
