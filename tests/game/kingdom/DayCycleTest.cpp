@@ -59,7 +59,8 @@ TEST(DayCycle, OnlyRaisedBuildingsDrawAndTheyYieldInTheirOrder) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         engine::Random::Seed(seed);
-        const bool tavern = engine::Random::Rules().Range(0, 3) == 0, barracks = engine::Random::Rules().Range(0, 3) == 0;
+        const bool tavern = engine::Random::Rules().Range(0, 3) == 0,
+                   barracks = engine::Random::Rules().Range(0, 3) == 0;
         engine::Random::Seed(seed);
         const auto yields = DayCycle::Yields(kingdom, engine::Random::Rules());
         EXPECT_EQ(testdata::DrawsSince(seed), 2);
@@ -83,10 +84,8 @@ TEST(DayCycle, AChallengeFallsOnItsDayAndChangesItsOwnStat) {
     EXPECT_TRUE(DayCycle::ChallengeFalls(&challenge, kingdom));
     EXPECT_FALSE(DayCycle::ChallengeFalls(nullptr, kingdom));
 
-    const std::pair<const char*, StatChange> cases[] = {{"people", {.people = -15}},
-                                                        {"happy", {.happiness = -15}},
-                                                        {"gold", {.gold = -15}},
-                                                        {"weather", {}}};
+    const std::pair<const char*, StatChange> cases[] = {
+        {"people", {.people = -15}}, {"happy", {.happiness = -15}}, {"gold", {.gold = -15}}, {"weather", {}}};
     challenge.changeStatNumber = -15;
     for (const auto& [stat, change] : cases) {
         challenge.affectStat = stat;

@@ -28,8 +28,8 @@ void BalanceLint::Check(KingdomTables& tables, const std::string& file, LintFind
         // Only whether the median crosses its line matters: a day past it is enough.
         options.days = king.careless ? CARELESS_MEDIAN_AT_MOST + 1 : WISE_MEDIAN_AT_LEAST;
         const double median = Simulation::Run(tables, options).summary().median;
-        const std::string measured = std::string("the median reign of ") + king.name + " is " + Days(median) + " days in " +
-                                     std::to_string(GAMES) + " simulated reigns";
+        const std::string measured = std::string("the median reign of ") + king.name + " is " + Days(median) +
+                                     " days in " + std::to_string(GAMES) + " simulated reigns";
         if (!king.careless && median < WISE_MEDIAN_AT_LEAST)
             out.Warning(file, -1,
                         "balance: " + measured + ", below " + std::to_string(WISE_MEDIAN_AT_LEAST) +

@@ -91,6 +91,7 @@ void Simulation::Summarise(const KingdomTables::EventList& events) {
         if (reign.days >= 0 && static_cast<std::size_t>(reign.days) < s.lengths.size())
             ++s.lengths[static_cast<std::size_t>(reign.days)];
         ++ends[reign.end];
+        s.onChallengeEvening += reign.onChallengeEvening;
         std::vector<bool> seen(events.size(), false);
         int run = 0;
         for (std::uint32_t index : reign.questions) {
@@ -196,6 +197,8 @@ std::string Simulation::Text(const std::string& picturePath) const {
                       Percent(reigns_.empty() ? 0 : static_cast<double>(count) / reigns_.size()).c_str());
         out << line;
     }
+    out << "  (on the evening a challenge fell: " << s.onChallengeEvening << ", "
+        << Percent(reigns_.empty() ? 0 : static_cast<double>(s.onChallengeEvening) / reigns_.size()) << ")\n";
     out << "\nHappy endings (share of reigns reaching each):\n";
     for (const auto& [page, share] : s.happyEndings) {
         char line[160];
@@ -232,24 +235,22 @@ nlohmann::ordered_json Simulation::Json() const {
     json["days"] = options_.days;
     json["language"] = options_.language;
     json["seed"] = options_.seed;
-    json["reign"] = {{"min", s.shortest},       {"lowerQuartile", s.lowerQuartile},
-                     {"median", s.median},      {"upperQuartile", s.upperQuartile},
-                     {"max", s.longest},        {"reachingDays", s.reachingDays},
+    json["reign"] = {{"min", s.shortest},    {"lowerQuartile", s.lowerQuartile},
+                     {"median", s.median},   {"upperQuartile", s.upperQuartile},
+                     {"max", s.longest},     {"reachingDays", s.reachingDays},
                      {"byLength", s.lengths}};
     nlohmann::ordered_json ends = nlohmann::ordered_json::object();
     for (const auto& [end, count] : s.ends) ends[end] = count;
     json["ends"] = ends;
+    json["onChallengeEvening"] = s.onChallengeEvening;
     nlohmann::ordered_json happy = nlohmann::ordered_json::object();
     for (const auto& [page, share] : s.happyEndings) happy[page] = share;
     json["happyEndings"] = happy;
     nlohmann::ordered_json shares = nlohmann::ordered_json::object();
     for (const auto& [id, share] : s.eventShares) shares[id] = share;
-    json["questions"] = {{"asked", s.questions},
-                         {"distinct", s.eventShares.size()},
-                         {"repeatRate", s.repeatRate},
-                         {"longestRunWithoutNew", s.longestRunWithoutNew},
-                         {"shares", shares},
-                         {"neverAsked", s.neverAsked}};
+    json["questions"] = {{"asked", s.questions},       {"distinct", s.eventShares.size()},
+                         {"repeatRate", s.repeatRate}, {"longestRunWithoutNew", s.longestRunWithoutNew},
+                         {"shares", shares},           {"neverAsked", s.neverAsked}};
     nlohmann::ordered_json stories = nlohmann::ordered_json::object();
     for (const auto& [code, story] : s.stories)
         stories[code] = {{"started", story.started}, {"finished", story.finished}, {"abandoned", story.abandoned}};

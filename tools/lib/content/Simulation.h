@@ -29,7 +29,7 @@ public:
         double mean = 0, deviation = 0;
     };
     struct Day {
-        int reigns = 0;  // still on the throne at this day's end (the day it fell included)
+        int reigns = 0;               // still on the throne at this day's end (the day it fell included)
         std::array<Spread, 3> stats;  // people, gold, happiness
     };
     struct Story {
@@ -38,9 +38,10 @@ public:
     struct Summary {
         std::int32_t shortest = 0, longest = 0;
         double lowerQuartile = 0, median = 0, upperQuartile = 0;
-        double reachingDays = 0;  // share of reigns still on the throne after all the days
-        std::vector<int> lengths;  // reigns by length: lengths[d] ended on day d
+        double reachingDays = 0;                        // share of reigns still on the throne after all the days
+        std::vector<int> lengths;                       // reigns by length: lengths[d] ended on day d
         std::vector<std::pair<std::string, int>> ends;  // how reigns end, most first
+        int onChallengeEvening = 0;                     // reigns that collapsed as a challenge fell
         std::vector<std::pair<std::string, double>> happyEndings;  // share of reigns reaching each, table order
         long long questions = 0;
         std::vector<std::pair<std::string, double>> eventShares;  // share of questions, most asked first

@@ -17,13 +17,24 @@ std::string Num(double value) {
     return text;
 }
 
+// An axis label: whole numbers as they are, others to one decimal.
+std::string Label(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, std::fabs(value - std::round(value)) < 0.05 ? "%.0f" : "%.1f", value);
+    return text;
+}
+
 std::string Escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
     }
     return out;
 }
@@ -42,11 +53,11 @@ struct Panel {
     void Frame(std::ostream& out, const std::string& title) const {
         out << "<text x=\"" << LEFT << "\" y=\"" << Num(top - 10) << "\" class=\"title\">" << Escaped(title)
             << "</text>\n";
-        out << "<rect x=\"" << LEFT << "\" y=\"" << Num(top) << "\" width=\"" << WIDTH - LEFT - RIGHT
-            << "\" height=\"" << PANEL_HEIGHT << "\" class=\"frame\"/>\n";
+        out << "<rect x=\"" << LEFT << "\" y=\"" << Num(top) << "\" width=\"" << WIDTH - LEFT - RIGHT << "\" height=\""
+            << PANEL_HEIGHT << "\" class=\"frame\"/>\n";
         for (double value : {low, (low + high) / 2, high})
             out << "<text x=\"" << LEFT - 6 << "\" y=\"" << Num(Y(value) + 4) << "\" class=\"axis\" "
-                << "text-anchor=\"end\">" << Num(value) << "</text>\n";
+                << "text-anchor=\"end\">" << Label(value) << "</text>\n";
         for (int day : {1, std::max(1, days / 2), days})
             out << "<text x=\"" << Num(X(day)) << "\" y=\"" << Num(top + PANEL_HEIGHT + 14) << "\" class=\"axis\" "
                 << "text-anchor=\"middle\">" << day << "</text>\n";
@@ -65,14 +76,14 @@ std::string SimulationPicture::Svg(const Simulation& simulation) {
         << "<style>.title{font-size:15px;font-weight:bold}.axis{font-size:11px;fill:#555}"
         << ".frame{fill:none;stroke:#999}</style>\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    out << "<text x=\"" << LEFT << "\" y=\"24\" font-size=\"17\">" << simulation.reigns().size()
-        << " reigns of up to " << days << " days, median " << Num(s.median) << " days</text>\n";
+    out << "<text x=\"" << LEFT << "\" y=\"24\" font-size=\"17\">" << simulation.reigns().size() << " reigns of up to "
+        << days << " days, median " << Num(s.median) << " days</text>\n";
 
     // Reigns by the day they ended on (the last bar: still on the throne).
     int most = 1;
     for (int count : s.lengths) most = std::max(most, count);
     Panel histogram{TOP + 20, 0, static_cast<double>(most), days};
-    histogram.Frame(out, "Reigns by length (days)");
+    histogram.Frame(out, "Reigns by length in days (on day " + std::to_string(days) + ": still reigning)");
     const double barWidth = (WIDTH - LEFT - RIGHT) / days;
     for (int day = 1; day < static_cast<int>(s.lengths.size()); ++day) {
         const int count = s.lengths[static_cast<std::size_t>(day)];
@@ -102,7 +113,8 @@ std::string SimulationPicture::Svg(const Simulation& simulation) {
         for (std::size_t d = 0; d < s.days.size(); ++d)
             line << (d ? " " : "") << Num(panel.X(static_cast<double>(d + 1))) << ","
                  << Num(panel.Y(s.days[d].stats[stat].mean));
-        out << "<polygon points=\"" << band.str() << "\" fill=\"" << STAT_COLOURS[stat] << "\" fill-opacity=\"0.2\"/>\n";
+        out << "<polygon points=\"" << band.str() << "\" fill=\"" << STAT_COLOURS[stat]
+            << "\" fill-opacity=\"0.2\"/>\n";
         out << "<polyline points=\"" << line.str() << "\" fill=\"none\" stroke=\"" << STAT_COLOURS[stat]
             << "\" stroke-width=\"2\"/>\n";
         if (panel.low < 0 && panel.high > 0)

@@ -77,7 +77,8 @@ bool Simulator::PlayQuestion(Reign& reign, const AutoplayPolicy& king, GameplayW
 
     if (event.characterName == Constants::EVENT_NPC_NGUOI_KE_CHUYEN) {
         if (!event.badEnding.empty()) {
-            if (watcher) watcher->OnQuestionResolved(event, GameplayWatcher::Answer::None, kingdom, DayCycle::IsNight(kingdom));
+            if (watcher)
+                watcher->OnQuestionResolved(event, GameplayWatcher::Answer::None, kingdom, DayCycle::IsNight(kingdom));
             reign.badEnding = true;
             End(reign, event.eventId, Gameplay::TITLE_BAD_ENDING, event.question, watcher);
             if (!Has(reign.storiesFinished, event.story)) reign.storiesFinished.push_back(event.story);
@@ -86,7 +87,8 @@ bool Simulator::PlayQuestion(Reign& reign, const AutoplayPolicy& king, GameplayW
         if (!event.happyEnding.empty()) reign.happyEndings.push_back(reign.questions.back());
         // A page is not one of the day's questions: its Yes changes land and play goes on.
         DayCycle::Apply(kingdom, ChangeOf(event.selectionYes));
-        if (watcher) watcher->OnQuestionResolved(event, GameplayWatcher::Answer::None, kingdom, DayCycle::IsNight(kingdom));
+        if (watcher)
+            watcher->OnQuestionResolved(event, GameplayWatcher::Answer::None, kingdom, DayCycle::IsNight(kingdom));
         return true;
     }
     if (event.buttonShow == "NoButton") {
@@ -122,13 +124,15 @@ bool Simulator::EndDay(Reign& reign, GameplayWatcher* watcher) {
         if (watcher) watcher->OnSideEffect(tables_.GetLocalizeText(yield->textKey));
         DayCycle::Apply(kingdom, DayCycle::YieldChange(*yield));
     }
-    if (DayCycle::ChallengeFalls(user_.specialEvent.get(), kingdom)) {
+    const bool challengeFalls = DayCycle::ChallengeFalls(user_.specialEvent.get(), kingdom);
+    if (challengeFalls) {
         if (watcher) watcher->OnChallengeHappened(*user_.specialEvent);
         DayCycle::Apply(kingdom, DayCycle::ChallengeChange(*user_.specialEvent));
         DayCycle::DrawNextChallenge(user_, tables_, kingdom);
     }
     reign.statsByDay.push_back({kingdom.people, kingdom.gold, kingdom.happiness});
     if (const std::string_view cause = DayCycle::Collapse(kingdom); !cause.empty()) {
+        reign.onChallengeEvening = challengeFalls;
         End(reign, cause, Gameplay::TITLE_GAME_OVER, tables_.GetLocalizeText(cause), watcher);
         return false;
     }

@@ -30,7 +30,8 @@ public:
         // The day the reign ended on (counted from 1), or the days asked when it lasted them.
         std::int32_t days = 0;
         std::string end;
-        bool badEnding = false;  // `end` is the page of a bad ending
+        bool badEnding = false;                // `end` is the page of a bad ending
+        bool onChallengeEvening = false;       // it collapsed the evening a challenge fell
         std::vector<std::uint32_t> questions;  // indices into the event table, in the order asked
         std::vector<std::uint32_t> happyEndings;
         std::vector<std::string> storiesStarted;

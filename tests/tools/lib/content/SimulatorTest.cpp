@@ -71,9 +71,9 @@ TEST(Simulator, AsksWhatTheAutoplayAsksAndReachesItsNumbersLineForLine) {
         int days;
     };
     const std::vector<Case> cases = {
-        {AutoplayPolicy::Kind::Wise, 3, 8}, {AutoplayPolicy::Kind::Wise, 11, 8},
+        {AutoplayPolicy::Kind::Wise, 3, 8},   {AutoplayPolicy::Kind::Wise, 11, 8},
         {AutoplayPolicy::Kind::Random, 5, 8}, {AutoplayPolicy::Kind::Random, 21, 8},
-        {AutoplayPolicy::Kind::Yes, 2, 8}, {AutoplayPolicy::Kind::No, 9, 8},
+        {AutoplayPolicy::Kind::Yes, 2, 8},    {AutoplayPolicy::Kind::No, 9, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("king " + std::to_string(static_cast<int>(c.king)) + ", seed " + std::to_string(c.seed));
