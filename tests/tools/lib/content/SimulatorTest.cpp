@@ -70,11 +70,15 @@ TEST(Simulator, AsksWhatTheAutoplayAsksAndReachesItsNumbersLineForLine) {
         std::uint64_t seed;
         int days;
     };
+    // Between them: challenges, a collapse, a bad ending, and the buildings' evening yields
+    // (random seed 14 raises the theatre and the church in its fourth week).
     const std::vector<Case> cases = {
-        {AutoplayPolicy::Kind::Wise, 3, 8},   {AutoplayPolicy::Kind::Wise, 11, 8},
-        {AutoplayPolicy::Kind::Random, 5, 8}, {AutoplayPolicy::Kind::Random, 21, 8},
-        {AutoplayPolicy::Kind::Yes, 2, 8},    {AutoplayPolicy::Kind::No, 9, 8},
+        {AutoplayPolicy::Kind::Wise, 3, 8},    {AutoplayPolicy::Kind::Wise, 11, 8},
+        {AutoplayPolicy::Kind::Random, 1, 8},  {AutoplayPolicy::Kind::Random, 14, 30},
+        {AutoplayPolicy::Kind::Random, 21, 8}, {AutoplayPolicy::Kind::Yes, 2, 8},
+        {AutoplayPolicy::Kind::No, 9, 8},
     };
+    std::string seen;
     for (const Case& c : cases) {
         SCOPED_TRACE("king " + std::to_string(static_cast<int>(c.king)) + ", seed " + std::to_string(c.seed));
         const Lines game = Autoplayed(c.king, c.seed, c.days);
@@ -83,7 +87,11 @@ TEST(Simulator, AsksWhatTheAutoplayAsksAndReachesItsNumbersLineForLine) {
         for (std::size_t i = 0; i < std::min(game.size(), simulated.size()); ++i)
             ASSERT_EQ(simulated[i], game[i]) << "line " << i;
         EXPECT_EQ(simulated.size(), game.size());
+        for (const std::string& line : game) seen += line;
     }
+    for (const char* kind :
+         {R"("kind":"challenge")", R"("kind":"sideEffect")", R"("title":"BAD ENDING")", R"("title":"GAME OVER")"})
+        EXPECT_NE(seen.find(kind), std::string::npos) << kind;
 }
 
 }  // namespace
