@@ -75,11 +75,6 @@ float CentreAboveFloor(const engine::Sprite& sprite, float floorY) {
     return sprite ? floorY - sprite->localBounds().y : floorY;
 }
 
-// The text key of an ending's title.
-std::string_view TitleKey(std::string_view kind) {
-    return kind == Gameplay::TITLE_BAD_ENDING ? "UI_BadEnding" : "UI_GameOver";
-}
-
 // A free function, not a capturing lambda: the routine may outlive the lambda that starts it.
 engine::Routine ShowMessageOn(engine::Ref<Gameplay> screen, std::function<std::string()> message) {
     if (screen) co_await screen->IEShowMessageAndWait(LocalizedText(std::move(message)));
@@ -646,6 +641,10 @@ engine::Routine Gameplay::IEShowGameOver(LocalizedText message, std::string_view
     // Nothing starts behind an ending: the sequence that showed it ends here, and only Play
     // again (which reloads the screen) begins the next.
     co_await engine::WaitUntil([] { return false; });
+}
+
+std::string_view Gameplay::TitleKey(std::string_view title) {
+    return title == TITLE_BAD_ENDING ? "UI_BadEnding" : "UI_GameOver";
 }
 
 void Gameplay::ResetData() {

@@ -57,6 +57,8 @@ public:
     static constexpr std::string_view MINI_GAME_UNLOCKED = "Mini game unlocked";
     static constexpr std::string_view TITLE_GAME_OVER = "GAME OVER";
     static constexpr std::string_view TITLE_BAD_ENDING = "BAD ENDING";
+    // The text key of an ending's title (TITLE_GAME_OVER or TITLE_BAD_ENDING).
+    static std::string_view TitleKey(std::string_view title);
 
     static inline engine::Ref<Gameplay> Instance;
     // The hand-over between timed steps: a step sets it false, opens a popup and waits until

@@ -43,7 +43,7 @@ engine::Routine AnswerEffects::PostEffectYes(std::string eventId, Needs needs) {
 }
 
 std::function<std::string()> AnswerEffects::ApplyYes(std::string_view eventId, KingdomStat& kingdom,
-                                                      const std::function<void()>& save) {
+                                                     const std::function<void()>& save) {
     if (eventId == EVENT_RAISE_TAXES) {
         kingdom.tangThueCount = SaturatingAdd(kingdom.tangThueCount, 1);
         Call(save);

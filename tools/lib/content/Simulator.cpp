@@ -7,6 +7,7 @@
 #include "game/kingdom/AnswerEffects.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/DayCycle.h"
+#include "game/kingdom/LocalizedFormat.h"
 #include "game/kingdom/Saturating.h"
 
 namespace {
@@ -58,7 +59,10 @@ void Simulator::End(Reign& reign, std::string_view end, std::string_view title, 
     reign.days = SaturatingAdd(kingdom.dayCount, 1);
     reign.end = std::string(end);
     if (kingdom.finishedStories) reign.storiesFinished = *kingdom.finishedStories;
-    if (watcher && !title.empty()) watcher->OnGameOver(title, message);
+    if (watcher && !title.empty()) {
+        const std::string_view key = Gameplay::TitleKey(title);
+        watcher->OnGameOver(key, LocalizedFormat::Text(tables_, key, title), message);
+    }
 }
 
 bool Simulator::PlayQuestion(Reign& reign, const AutoplayPolicy& king, GameplayWatcher* watcher) {

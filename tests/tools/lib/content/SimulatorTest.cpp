@@ -38,8 +38,8 @@ struct LineWatcher : GameplayWatcher {
         lines.push_back(AutoplayLines::Challenge(challenge).dump());
     }
     void OnSideEffect(std::string_view text) override { lines.push_back(AutoplayLines::SideEffect(text).dump()); }
-    void OnGameOver(std::string_view title, std::string_view message) override {
-        lines.push_back(AutoplayLines::GameOver(title, message).dump());
+    void OnGameOver(std::string_view code, std::string_view title, std::string_view message) override {
+        lines.push_back(AutoplayLines::GameOver(code, title, message).dump());
     }
 };
 
@@ -90,7 +90,7 @@ TEST(Simulator, AsksWhatTheAutoplayAsksAndReachesItsNumbersLineForLine) {
         for (const std::string& line : game) seen += line;
     }
     for (const char* kind :
-         {R"("kind":"challenge")", R"("kind":"sideEffect")", R"("title":"BAD ENDING")", R"("title":"GAME OVER")"})
+         {R"("kind":"challenge")", R"("kind":"sideEffect")", R"("code":"UI_BadEnding")", R"("code":"UI_GameOver")"})
         EXPECT_NE(seen.find(kind), std::string::npos) << kind;
 }
 
