@@ -9,7 +9,7 @@
 #include "engine/driver/HeadlessDriver.h"
 #include "game/flow/Autoplay.h"
 
-int RunAutoplay(const Flags& flags) {
+int RunAutoplay(const Flags& flags, std::uint64_t seed) {
     const auto policy = AutoplayPolicy::Parse(flags.autoplay.value_or(""));
     if (!policy) return 2;
     // Standard output carries the bot's lines only; the game's own notes are dropped, its
@@ -27,7 +27,8 @@ int RunAutoplay(const Flags& flags) {
                   .newGame = flags.newGame,
                   .watchAds = flags.watchAds,
                   .lingerUntilQuit = flags.screenshot.has_value(),
-                  .quitAfter = flags.quitAfter.value_or(-1)},
+                  .quitAfter = flags.quitAfter.value_or(-1),
+                  .seed = seed},
                  std::cout);
     return bot.Run();
 }

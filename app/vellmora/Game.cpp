@@ -79,7 +79,7 @@ int RunGame(const Flags& flags) {
                           : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     engine::Random::Seed(seed);
     engine::Preferences::Load();
-    if (flags.autoplay) return RunAutoplay(flags);
+    if (flags.autoplay) return RunAutoplay(flags, seed);
 #ifdef __EMSCRIPTEN__
     FollowBrowserLanguage();
 #endif

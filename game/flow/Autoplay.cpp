@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/SimulatedAdView.h"
+#include "game/flow/AutoplayLines.h"
 #include "game/flow/Gameplay.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
@@ -27,25 +28,10 @@ constexpr std::string_view CLOSE = "btnClose";
 constexpr std::string_view LANGUAGE = "btnVietnamese";
 constexpr std::string_view WATCH = "btnWatch";
 
-std::string AnswerName(GameplayWatcher::Answer answer) {
-    switch (answer) {
-        case GameplayWatcher::Answer::Yes: return "yes";
-        case GameplayWatcher::Answer::No: return "no";
-        case GameplayWatcher::Answer::None: return "none";
-    }
-    return "none";
-}
-
-void AddStats(engine::Json& line, const KingdomStat& kingdom) {
-    line["people"] = kingdom.people;
-    line["gold"] = kingdom.gold;
-    line["happiness"] = kingdom.happiness;
-}
-
 }  // namespace
 
 Autoplay::Autoplay(engine::HeadlessDriver& driver, Options options, std::ostream& out)
-    : driver_(driver), options_(options), policy_(options.policy), out_(out), lastProgress_(Now()) {
+    : driver_(driver), options_(options), policy_(options.policy, options.seed), out_(out), lastProgress_(Now()) {
     Gameplay::watcher = this;
 }
 
@@ -196,43 +182,14 @@ engine::GameObject* Autoplay::AnswerControl() {
 
 void Autoplay::OnQuestionResolved(const KingdomEvent& event, Answer answer, const KingdomStat& kingdom, bool night) {
     decidedFor_ = nullptr;
-    engine::Json line;
-    line["kind"] = "question";
-    line["day"] = SaturatingAdd(kingdom.dayCount, 1);
-    line["slot"] = night ? "night" : "day";
-    line["event"] = event.eventId;
-    line["character"] = event.characterCode;
-    line["answer"] = AnswerName(answer);
-    AddStats(line, kingdom);
-    Print(line);
+    Print(AutoplayLines::Question(event, answer, kingdom, night));
 }
 
-void Autoplay::OnDaySummary(const KingdomStat& kingdom) {
-    engine::Json line;
-    line["kind"] = "daySummary";
-    line["day"] = SaturatingAdd(kingdom.dayCount, 1);
-    AddStats(line, kingdom);
-    line["goldChange"] = kingdom.gold - kingdom.lastGold;
-    line["happinessChange"] = kingdom.happiness - kingdom.lastHappiness;
-    line["peopleChange"] = kingdom.people - kingdom.lastPeople;
-    Print(line);
-}
+void Autoplay::OnDaySummary(const KingdomStat& kingdom) { Print(AutoplayLines::DaySummary(kingdom)); }
 
-void Autoplay::OnChallengeHappened(const SpecialEvent& challenge) {
-    engine::Json line;
-    line["kind"] = "challenge";
-    line["code"] = challenge.eventCode.value_or("");
-    line["affectStat"] = challenge.affectStat.value_or("");
-    line["change"] = challenge.changeStatNumber;
-    Print(line);
-}
+void Autoplay::OnChallengeHappened(const SpecialEvent& challenge) { Print(AutoplayLines::Challenge(challenge)); }
 
-void Autoplay::OnSideEffect(std::string_view text) {
-    engine::Json line;
-    line["kind"] = "sideEffect";
-    line["text"] = std::string(text);
-    Print(line);
-}
+void Autoplay::OnSideEffect(std::string_view text) { Print(AutoplayLines::SideEffect(text)); }
 
 void Autoplay::OnQuestionAsked(const KingdomEvent& event) {
     // The popups a turn waits on; a question must never start while one of them is open.
@@ -251,11 +208,6 @@ void Autoplay::OnQuestionAsked(const KingdomEvent& event) {
 }
 
 void Autoplay::OnGameOver(std::string_view code, std::string_view title, std::string_view message) {
-    engine::Json line;
-    line["kind"] = "gameOver";
-    line["title"] = std::string(title);
-    line["code"] = std::string(code);
-    line["message"] = std::string(message);
-    Print(line);
+    Print(AutoplayLines::GameOver(code, title, message));
     finished_ = true;
 }

@@ -36,6 +36,7 @@ public:
         bool lingerUntilQuit = false;
         // Game time after which the run stops as the app would (exit code 0), wherever play is.
         double quitAfter = -1;
+        std::uint64_t seed = 0;  // of the random king's coin
     };
 
     // Watches the game screen for as long as it lives.

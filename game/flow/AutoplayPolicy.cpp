@@ -40,7 +40,7 @@ bool AutoplayPolicy::ChooseYes(const KingdomEvent& event, const KingdomStat& kin
     switch (kind_) {
         case Kind::Yes: return true;
         case Kind::No: return false;
-        case Kind::Random: return engine::Random::Range(0, 2) == 0;
+        case Kind::Random: return coin_.Range(0, 2) == 0;
         case Kind::Wise: return Wise(event, kingdom, challenge, events);
     }
     return true;

@@ -3,9 +3,11 @@
 // king who reads both answers (as the magnifier shows them), keeps every stat clear of zero
 // with the pending challenge in mind, heeds warnings that lead to an ending, and stops raising
 // taxes before they are punished.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Random.h"
 #include "game/kingdom/KingdomEvent.h"
 #include "game/kingdom/KingdomStat.h"
 #include "game/kingdom/KingdomTables.h"
@@ -17,7 +19,9 @@ public:
 
     static std::optional<Kind> Parse(std::string_view name);
 
-    explicit AutoplayPolicy(Kind kind) : kind_(kind) {}
+    // The coin of the random king is a stream of its own, seeded here: the bot's draws never
+    // move the game's, so the game and the simulator see the same kingdom for one seed.
+    explicit AutoplayPolicy(Kind kind, std::uint64_t seed = 0) : kind_(kind) { coin_.Seed(seed); }
     Kind kind() const { return kind_; }
 
     // True for Yes. `challenge` may be null.
@@ -35,4 +39,5 @@ private:
               const KingdomTables::EventList& events) const;
 
     Kind kind_;
+    mutable engine::RandomStream coin_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/ads/AdTypes.h"
 #include "engine/core/EngineContext.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -20,9 +21,8 @@
 #include "game/ads/RewardManager.h"
 #include "game/foundation/ObjectPool.h"
 #include "game/foundation/Utils.h"
-#include "game/kingdom/AnswerEffects.h"
 #include "game/kingdom/Constants.h"
-#include "game/kingdom/DayEndRules.h"
+#include "game/kingdom/DayCycle.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameLanguage.h"
 #include "game/kingdom/GameSystem.h"
@@ -75,11 +75,6 @@ float CentreAboveFloor(const engine::Sprite& sprite, float floorY) {
     return sprite ? floorY - sprite->localBounds().y : floorY;
 }
 
-// The text key of an ending's title.
-std::string_view TitleKey(std::string_view kind) {
-    return kind == Gameplay::TITLE_BAD_ENDING ? "UI_BadEnding" : "UI_GameOver";
-}
-
 // A free function, not a capturing lambda: the routine may outlive the lambda that starts it.
 engine::Routine ShowMessageOn(engine::Ref<Gameplay> screen, std::function<std::string()> message) {
     if (screen) co_await screen->IEShowMessageAndWait(LocalizedText(std::move(message)));
@@ -118,10 +113,7 @@ void Gameplay::PublishKingdomInPlay() {
     });
 }
 
-bool Gameplay::IsNight() const {
-    return kingdomStat &&
-           (kingdomStat->morningCount > Constants::DAY_QUESTION_COUNT - 1 || kingdomStat->nightCount > 0);
-}
+bool Gameplay::IsNight() const { return kingdomStat && DayCycle::IsNight(*kingdomStat); }
 
 // ---- creation and start ----
 
@@ -474,10 +466,10 @@ void Gameplay::Choose(int index) {
     StartCoroutine(IEChoose(index == 0 ? event->selectionYes : event->selectionNo));
 }
 
-std::string Gameplay::AnnouncementText(const KingdomEvent& event, const std::string& answer) {
+std::string Gameplay::AnnouncementText(const KingdomEvent& event, const Selection& selection) {
     const std::shared_ptr<SpecialEvent> challenge = GameSystem::userdata.specialEvent;
-    if (event.eventId != Constants::EVENT_ANNOUNCE_SPECIAL_EVENT || !challenge) return answer;
-    challenge->toldTheKing = true;
+    const std::string& answer = *selection.answer;
+    if (!DayCycle::TellTheKing(event, selection, challenge.get())) return answer;
     Save();
     return ReplyText(event, answer);
 }
@@ -503,7 +495,7 @@ engine::Routine Gameplay::IEChoose(Selection selection) {
     if (AudioSystem* audio = AudioSystem::Instance.get()) audio->PlayButtonSound();
     SetAnswerButtonsShown(false);
     if (selection.answer && !selection.answer->empty()) {
-        const std::string text = AnnouncementText(*event, *selection.answer);
+        const std::string text = AnnouncementText(*event, selection);
         // A reply of separators only has nothing to type, and would never report done.
         if (dialogManager && !DialogManager::SplitSentences(text).empty()) {
             dialogText_ = DialogText::Reply;
@@ -522,7 +514,7 @@ engine::Routine Gameplay::IEChoose(Selection selection) {
     if (selection.postEffect) selection.postEffect();
     co_await IEChangeStat(selection.changePeople, selection.changeHappiness, selection.changeGold);
     UpdateDisplay();
-    Utils::SetValue(selection.isYes ? kingdomStat->selectYes : kingdomStat->selectNo, event->eventId, true);
+    DayCycle::RecordAnswer(*kingdomStat, *event, selection.isYes);
     Save();
     ReportAnswer(*event, selection.isYes ? GameplayWatcher::Answer::Yes : GameplayWatcher::Answer::No);
     co_await IEPostEvent();
@@ -542,10 +534,7 @@ void Gameplay::ChangeStat(std::int32_t gold, std::int32_t people, std::int32_t h
 engine::Routine Gameplay::IEChangeStat(std::int32_t people, std::int32_t happiness, std::int32_t gold) {
     const std::shared_ptr<::KingdomStat> kingdom = kingdomStat;
     if (!kingdom) co_return;
-    // Nothing is clamped: a stat below zero ends the game at the day's end.
-    kingdom->people = SaturatingAdd(kingdom->people, people);
-    kingdom->happiness = SaturatingAdd(kingdom->happiness, happiness);
-    kingdom->gold = SaturatingAdd(kingdom->gold, gold);
+    DayCycle::Apply(*kingdom, {people, happiness, gold});
     Save();
     float height = NOTICE_FIRST_HEIGHT;
     if (people != 0) {
@@ -580,14 +569,10 @@ engine::Routine Gameplay::IEDayStep() {
     ::KingdomStat& k = *kingdom;
     if (dialogManager) dialogManager->FadeOut();
     if (houseManager) houseManager->UpdateDisplay();
-    if (k.morningCount < Constants::DAY_QUESTION_COUNT) {
-        ++k.morningCount;
-        if (k.morningCount > Constants::DAY_QUESTION_COUNT - 1) ChangeToNight();
-    } else {
-        ++k.nightCount;
-    }
+    const DayCycle::Count count = DayCycle::CountAnswer(k);
+    if (count.nightFalls) ChangeToNight();
     StoreAnswer();
-    if (k.nightCount < Constants::NIGHT_QUESTION_COUNT) {
+    if (!count.dayOver) {
         UpdateDisplay();
         StartCoroutine(IEStartQuestion());
         co_return;
@@ -606,41 +591,37 @@ engine::Routine Gameplay::IEDayEnd() {
     co_await CheckSpecialEventResult();
     co_await CheckGameOver();
     if (reignEnded_) co_return;
-    k.dayCount = SaturatingAdd(k.dayCount, 1);
-    k.nightCount = 0;
-    k.morningCount = 0;
+    DayCycle::StartNextDay(k, eventSelection);
     GameSystem::ReleaseKingdom();
     Save();
     ChangeToDay();
     if (txtDay) engine::Tweens::Tint(*txtDay, engine::Color::White().WithAlpha(0), DAY_LABEL_FADE_TIME);
     co_await engine::WaitForSeconds(NEW_DAY_PAUSE);
     if (txtDay) engine::Tweens::Tint(*txtDay, engine::Color::White(), DAY_LABEL_FADE_TIME);
-    eventSelection.storyEventHappenedToday = false;
     UpdateDisplay();
     StartCoroutine(IEStartQuestion());
 }
 
 engine::Routine Gameplay::CheckEndDayStatus() {
     const std::shared_ptr<::KingdomStat> kingdom = kingdomStat;
-    for (const DayEndRules::BuildingYield& yield : DayEndRules::BUILDING_YIELDS) {
-        if (!AnswerEffects::HasBuilding(*kingdom, yield.code)) continue;  // draws nothing
-        if (engine::Random::Range(0, yield.chance) != 0) continue;
-        const std::string text = EventManager::Tables().GetLocalizeText(yield.textKey);
+    for (const DayEndRules::BuildingYield* yield : DayCycle::Yields(*kingdom, engine::Random::Rules())) {
+        const std::string text = EventManager::Tables().GetLocalizeText(yield->textKey);
         if (watcher) watcher->OnSideEffect(text);
-        co_await ShowSideEffect(yield.people, yield.happiness, yield.gold,
-                                LocalizedText::Key(std::string(yield.textKey)));
+        const StatChange change = DayCycle::YieldChange(*yield);
+        co_await ShowSideEffect(change.people, change.happiness, change.gold,
+                                LocalizedText::Key(std::string(yield->textKey)));
     }
 }
 
 engine::Routine Gameplay::CheckSpecialEventResult() {
     const std::shared_ptr<SpecialEvent> challenge = GameSystem::userdata.specialEvent;
-    if (!challenge || kingdomStat->dayCount < challenge->occurDay) co_return;
+    if (!DayCycle::ChallengeFalls(challenge.get(), *kingdomStat)) co_return;
     if (watcher) watcher->OnChallengeHappened(*challenge);
     co_await IEShowPopupAndWait(std::string(GamePopupIds::popupSpecialEventResult));
 }
 
 engine::Routine Gameplay::CheckGameOver() {
-    const std::string_view cause = DayEndRules::GameOverCause(*kingdomStat);
+    const std::string_view cause = DayCycle::Collapse(*kingdomStat);
     if (cause.empty()) co_return;
     ReignRecordsFile::RecordEnding(*kingdomStat, cause);
     co_await IEShowGameOver(LocalizedText::Key(std::string(cause)), TITLE_GAME_OVER);
@@ -660,6 +641,10 @@ engine::Routine Gameplay::IEShowGameOver(LocalizedText message, std::string_view
     // Nothing starts behind an ending: the sequence that showed it ends here, and only Play
     // again (which reloads the screen) begins the next.
     co_await engine::WaitUntil([] { return false; });
+}
+
+std::string_view Gameplay::TitleKey(std::string_view title) {
+    return title == TITLE_BAD_ENDING ? "UI_BadEnding" : "UI_GameOver";
 }
 
 void Gameplay::ResetData() {

@@ -57,6 +57,8 @@ public:
     static constexpr std::string_view MINI_GAME_UNLOCKED = "Mini game unlocked";
     static constexpr std::string_view TITLE_GAME_OVER = "GAME OVER";
     static constexpr std::string_view TITLE_BAD_ENDING = "BAD ENDING";
+    // The text key of an ending's title (TITLE_GAME_OVER or TITLE_BAD_ENDING).
+    static std::string_view TitleKey(std::string_view title);
 
     static inline engine::Ref<Gameplay> Instance;
     // The hand-over between timed steps: a step sets it false, opens a popup and waits until
@@ -217,7 +219,7 @@ private:
     engine::Routine IEShowGameOver(LocalizedText message, std::string_view title);
     engine::Routine IEStorytellerPage(std::shared_ptr<const KingdomEvent> page);
     // The king's reply; to the prophet it quotes the challenge (and tells the king of it).
-    std::string AnnouncementText(const KingdomEvent& event, const std::string& answer);
+    std::string AnnouncementText(const KingdomEvent& event, const Selection& selection);
     static std::string ReplyText(const KingdomEvent& event, const std::string& answer);
     void ReportAnswer(const KingdomEvent& event, GameplayWatcher::Answer answer);
 

@@ -48,12 +48,22 @@ struct Utils {
     // number is drawn then).
     template <class T>
     static T RandomElement(const std::vector<T>* list) {
-        if (list == nullptr || list->empty()) return T{};
-        return (*list)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list->size())))];
+        return RandomElement(list, nullptr);
     }
     template <class T>
     static T RandomElement(const std::vector<T>& list) {
-        return RandomElement(&list);
+        return RandomElement(&list, nullptr);
+    }
+    // The same from a stream of its own (the rules' draws); null is the shared generator.
+    template <class T>
+    static T RandomElement(const std::vector<T>& list, engine::RandomStream* stream) {
+        return RandomElement(&list, stream);
+    }
+    template <class T>
+    static T RandomElement(const std::vector<T>* list, engine::RandomStream* stream) {
+        if (list == nullptr || list->empty()) return T{};
+        const int size = static_cast<int>(list->size());
+        return (*list)[static_cast<std::size_t>(stream ? stream->Range(0, size) : engine::Random::Range(0, size))];
     }
 
     // Writes the entry, replacing a present key; false for an absent dictionary.

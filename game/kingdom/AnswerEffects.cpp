@@ -38,19 +38,23 @@ std::function<std::string()> AnswerEffects::ApplyTaxPenalty(KingdomStat& kingdom
 engine::Routine AnswerEffects::PostEffectYes(std::string eventId, Needs needs) {
     KingdomStat* running = needs.kingdom ? needs.kingdom() : nullptr;
     if (!running) co_return;
-    KingdomStat& kingdom = *running;
+    std::function<std::string()> message = ApplyYes(eventId, *running, needs.save);
+    if (message && needs.showMessageAndWait) co_await needs.showMessageAndWait(std::move(message));
+}
+
+std::function<std::string()> AnswerEffects::ApplyYes(std::string_view eventId, KingdomStat& kingdom,
+                                                     const std::function<void()>& save) {
     if (eventId == EVENT_RAISE_TAXES) {
         kingdom.tangThueCount = SaturatingAdd(kingdom.tangThueCount, 1);
-        Call(needs.save);
-        if (kingdom.tangThueCount <= TAX_RAISES_TOLERATED) co_return;
+        Call(save);
+        if (kingdom.tangThueCount <= TAX_RAISES_TOLERATED) return {};
         // Shown only by the next refresh and saved by the answer's next save.
-        std::function<std::string()> message = ApplyTaxPenalty(kingdom);
-        if (needs.showMessageAndWait) co_await needs.showMessageAndWait(std::move(message));
+        return ApplyTaxPenalty(kingdom);
     } else if (eventId == "NhaThoPhuongPhapDietChuot") {
         kingdom.chiaSeThuocCount = SaturatingAdd(kingdom.chiaSeThuocCount, 1);
     } else if (eventId == "DiBatTrom") {
         kingdom.batTromCount = SaturatingAdd(kingdom.batTromCount, 1);
-        Call(needs.save);
+        Call(save);
     } else if (eventId == "ThuNhanHiepSiLangThang") {
         kingdom.thuNhanHiepSiLangThang = true;
     } else if (eventId == "XinTienXayNhaTho") {
@@ -61,8 +65,9 @@ engine::Routine AnswerEffects::PostEffectYes(std::string eventId, Needs needs) {
         kingdom.dangXamLuocNuocKhac = true;
     } else {
         for (const Building& building : BUILDINGS)
-            if (eventId == building.raisedBy) RaiseBuilding(kingdom, building.code, needs.save);
+            if (eventId == building.raisedBy) RaiseBuilding(kingdom, building.code, save);
     }
+    return {};
 }
 
 engine::Routine AnswerEffects::PostEffectNo(std::string) { co_await engine::WaitForFrame(); }

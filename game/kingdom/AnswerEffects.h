@@ -43,6 +43,10 @@ public:
     // The effect of a Yes to `eventId` on the kingdom of `needs`. Ends at once, except after a punished
     // tax raise, which waits until its message has been closed.
     static engine::Routine PostEffectYes(std::string eventId, Needs needs);
+    // The same effect on `kingdom`, as plain rule code; the message of a punished tax raise, to
+    // show, or empty.
+    static std::function<std::string()> ApplyYes(std::string_view eventId, KingdomStat& kingdom,
+                                                 const std::function<void()>& save);
     // No answer has an effect of its own; one frame.
     static engine::Routine PostEffectNo(std::string eventId);
 

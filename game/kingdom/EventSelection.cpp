@@ -178,12 +178,12 @@ std::shared_ptr<const KingdomEvent> EventSelection::GetKingdomEvent() {
     }
 
     // One story attempt a day; a draw of 1 or 2 leaves it for a later question.
-    if (!storyEventHappenedToday && engine::Random::Range(0, 3) == 0) {
+    if (!storyEventHappenedToday && engine::Random::Rules().Range(0, 3) == 0) {
         storyEventHappenedToday = true;
         if (auto storyEvent = GetStoryEvent()) return storyEvent;
         needs_.kingdom().currentStory = GetNewStoryEventSeries();
     }
-    return Shared(Utils::RandomElement(candidates_));
+    return Shared(Utils::RandomElement(candidates_, &engine::Random::Rules()));
 }
 
 std::shared_ptr<const KingdomEvent> EventSelection::GetStoryEvent() {
@@ -196,7 +196,7 @@ std::shared_ptr<const KingdomEvent> EventSelection::GetStoryEvent() {
     storyEvents_.clear();
     for (std::size_t i = 0; i < events.size(); ++i)
         if (events[i].story == story && prepared_.CheckCanHappen(i, inputs)) storyEvents_.push_back(&events[i]);
-    if (!storyEvents_.empty()) return Shared(Utils::RandomElement(storyEvents_));
+    if (!storyEvents_.empty()) return Shared(Utils::RandomElement(storyEvents_, &engine::Random::Rules()));
 
     // The story has run out; the caller picks the next one.
     if (!kingdom.finishedStories) kingdom.finishedStories.emplace();
@@ -227,7 +227,7 @@ std::shared_ptr<const KingdomEvent> EventSelection::AskedLongestAgo(const Kingdo
         best = r;
         candidates_.push_back(&events[i]);
     }
-    return Shared(Utils::RandomElement(candidates_));
+    return Shared(Utils::RandomElement(candidates_, &engine::Random::Rules()));
 }
 
 std::string EventSelection::GetNewStoryEventSeries() {
@@ -239,9 +239,11 @@ std::string EventSelection::GetNewStoryEventSeries() {
                             kingdom.finishedStories->end();
         if (!finished) open.push_back(code);
     }
-    return std::string(Utils::RandomElement(open));
+    return std::string(Utils::RandomElement(open, &engine::Random::Rules()));
 }
 
+// The house order is the city's look, not a rule: it draws from the shared generator, and a
+// kingdom played without a city draws nothing for it.
 void EventSelection::RandomHouseIndexIfNeeded() {
     KingdomStat& kingdom = needs_.kingdom();
     if (kingdom.randomHouseIndexs) return;

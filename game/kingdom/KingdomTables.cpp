@@ -74,8 +74,8 @@ std::shared_ptr<SpecialEvent> KingdomTables::GetRandomSpecialEvent(std::int32_t 
                            "\" has no challenges");
         return nullptr;
     }
-    std::shared_ptr<SpecialEvent> challenge =
-        specialEvents[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(specialEvents.size())))];
+    std::shared_ptr<SpecialEvent> challenge = specialEvents[static_cast<std::size_t>(
+        engine::Random::Rules().Range(0, static_cast<int>(specialEvents.size())))];
     challenge->occurDay = SaturatingAdd(dayCount, Constants::DAY_BETWEEN_SPECIAL_EVENTS);
     challenge->toldTheKing = false;
     challenge->toldDay = dayCount;

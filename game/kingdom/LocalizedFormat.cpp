@@ -3,7 +3,12 @@
 #include "game/kingdom/EventManager.h"
 
 std::string LocalizedFormat::Text(std::string_view key, std::string_view fallback, std::string_view value) {
-    std::string text = EventManager::Tables().GetLocalizeText(key);
+    return Text(EventManager::Tables(), key, fallback, value);
+}
+
+std::string LocalizedFormat::Text(const KingdomTables& tables, std::string_view key, std::string_view fallback,
+                                  std::string_view value) {
+    std::string text = tables.GetLocalizeText(key);
     if (text == key) text = fallback;
     return Fill(text, value);
 }

@@ -1,6 +1,7 @@
 #include "game/popups/PopupDayFinish.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/kingdom/DayCycle.h"
 #include "game/kingdom/DayEndRules.h"
 #include "game/flow/Gameplay.h"
 #include "game/kingdom/LocalizedFormat.h"
@@ -50,13 +51,8 @@ void PopupDayFinish::HidePopup() {
     Gameplay* gameplay = Gameplay::Instance.get();
     slide_.Hide(gameObject(), canvasGroup, HIDE_TO);
     if (gameplay && gameplay->kingdomStat) {
-        KingdomStat& k = *gameplay->kingdomStat;
-        const std::int32_t happiness = k.happiness;
-        // Taken before the population change lands, so the next summary counts it.
-        k.lastGold = k.gold;
-        k.lastHappiness = k.happiness;
-        k.lastPeople = k.people;
-        gameplay->ChangeStat(0, DayEndRules::PopulationChange(happiness), 0);
+        const StatChange settled = DayCycle::Settle(*gameplay->kingdomStat);
+        gameplay->ChangeStat(settled.gold, settled.people, settled.happiness);
         gameplay->CheckShowAds();
     }
     Gameplay::ReleaseTurn(*this);

@@ -4,6 +4,7 @@
 #include "game/ads/RewardManager.h"
 #include "game/flow/Gameplay.h"
 #include "game/foundation/Utils.h"
+#include "game/kingdom/DayCycle.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
 
@@ -34,16 +35,17 @@ engine::Routine PopupSpecialEventResult::IEHidePopup() {
     const std::shared_ptr<SpecialEvent> challenge = GameSystem::userdata.specialEvent;
     Gameplay* gameplay = Gameplay::Instance.get();
     if (challenge && gameplay) {
-        const std::string stat = challenge->affectStat.value_or("");
-        const std::int32_t change = challenge->changeStatNumber;
-        if (stat == "people") co_await gameplay->IEChangeStat(change, 0, 0);
-        if (stat == "happy") co_await gameplay->IEChangeStat(0, change, 0);
-        if (stat == "gold") co_await gameplay->IEChangeStat(0, 0, change);
+        const StatChange change = DayCycle::ChallengeChange(*challenge);
+        co_await gameplay->IEChangeStat(change.people, change.happiness, change.gold);
     }
     const engine::Ref<RewardManager> rewards = RewardManager::Instance;
     if (rewards) rewards->FadeOut();
-    if (EventManager* events = EventManager::Instance.get())
-        GameSystem::userdata.specialEvent = events->GetRandomSpecialEvent();
+    if (EventManager* events = EventManager::Instance.get()) {
+        if (gameplay && gameplay->kingdomStat)
+            DayCycle::DrawNextChallenge(GameSystem::userdata, events->tables, *gameplay->kingdomStat);
+        else
+            GameSystem::userdata.specialEvent = events->GetRandomSpecialEvent();
+    }
     GameSystem::SaveUserDataToLocal();
     Gameplay::ReleaseTurn(*this);
     // The bar comes back for the next challenge, or no offer would come again this session.

@@ -42,27 +42,27 @@ inline KingdomEvent Event(std::string id, std::string characterCode = "NongDan")
     return e;
 }
 
-// How many numbers have been drawn from the shared generator since it was seeded with
-// `seed`; the generator is left where it was. Shows that a step draws exactly what the
-// rules say.
-inline int DrawsSince(std::uint64_t seed) {
-    std::uint32_t next = engine::Random::NextUInt();
+// How many numbers have been drawn from `stream` (the rules' by default) since the generator
+// was seeded with `seed`; the stream is left where it was. Shows that a step draws exactly what
+// the rules say.
+inline int DrawsSince(std::uint64_t seed, engine::RandomStream& stream = engine::Random::Rules()) {
+    std::uint32_t next = stream.NextUInt();
     engine::Random::Seed(seed);
     for (int n = 0; n < 10000; ++n) {
-        if (engine::Random::NextUInt() == next) {
+        if (stream.NextUInt() == next) {
             engine::Random::Seed(seed);
-            for (int i = 0; i < n; ++i) engine::Random::NextUInt();
+            for (int i = 0; i < n; ++i) stream.NextUInt();
             return n;
         }
     }
     return -1;
 }
 
-// A seed whose first draw in [0, n) is `wanted`.
+// A seed whose first draw in [0, n) from the rules' stream is `wanted`.
 inline std::uint64_t SeedWithFirstDraw(int n, int wanted) {
     for (std::uint64_t seed = 1;; ++seed) {
         engine::Random::Seed(seed);
-        if (engine::Random::Range(0, n) == wanted) {
+        if (engine::Random::Rules().Range(0, n) == wanted) {
             engine::Random::Seed(seed);
             return seed;
         }

@@ -17,6 +17,22 @@ TEST(Random, SameSeedReplaysTheSameNumbers) {
     for (int i = 0; i < 100; ++i) EXPECT_EQ(first[i], Random::Range(0, 1000));
 }
 
+TEST(Random, TheRulesStreamIsSeededWithTheSharedOneAndNeverMovedByIt) {
+    Random::Seed(42);
+    std::vector<int> rules;
+    for (int i = 0; i < 50; ++i) rules.push_back(Random::Rules().Range(0, 1000));
+    Random::Seed(42);
+    int same = 0;
+    for (int i = 0; i < 50; ++i) {
+        for (int look = 0; look < i % 4; ++look) Random::Range(0.0f, 1.0f);  // draws for the looks between
+        const int shared = Random::Range(0, 1000);
+        const int rule = Random::Rules().Range(0, 1000);
+        EXPECT_EQ(rule, rules[static_cast<std::size_t>(i)]) << i;
+        same += shared == rule;
+    }
+    EXPECT_LT(same, 5);  // a sequence of its own, not the shared one again
+}
+
 TEST(Random, RangesStayInsideTheirBounds) {
     Random::Seed(7);
     std::set<int> seen;

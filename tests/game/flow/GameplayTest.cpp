@@ -287,7 +287,7 @@ TEST(GameplayFlow, TheTavernCheersTheKingdomByTenOnADrawOfZeroInThree) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         engine::Random::Seed(seed);
-        const bool acts = engine::Random::Range(0, 3) == 0;  // the evening's one draw
+        const bool acts = engine::Random::Rules().Range(0, 3) == 0;  // the evening's one draw
         engine::Random::Seed(seed);
         const std::int32_t happiness = screen.kingdom().happiness;
         const int before = announcements.count;

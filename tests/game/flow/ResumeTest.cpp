@@ -52,8 +52,10 @@ Played Play(const std::string& save, int days, bool keepSaves, std::uint64_t see
     bool newGame = save.empty();
     for (;;) {
         std::ostringstream out;
-        Autoplay bot(screen.driver(),
-                     {.policy = AutoplayPolicy::Kind::Random, .days = days, .newGame = newGame, .thinkTime = 0.2}, out);
+        Autoplay bot(
+            screen.driver(),
+            {.policy = AutoplayPolicy::Kind::Random, .days = days, .newGame = newGame, .thinkTime = 0.2, .seed = seed},
+            out);
         while (bot.Step()) {
             if (!keepSaves) continue;
             std::string bytes = ReadFile(FileUtilities::SavePath());
@@ -123,7 +125,7 @@ void CheckContinuation(const std::string& save, const std::string& out, std::siz
 TEST(Resume, EverySaveOfASeededGameContinuesIntoOneWholeDay) {
     // This seed meets a challenge and a game over within four days, then plays a day of the next
     // kingdom (a content change that spares it needs another seed: the asserts below say so).
-    const Played first = Play("", 4, true, 4, 1);
+    const Played first = Play("", 4, true, 3, 1);
     ASSERT_GT(first.saves.size(), 10u);
     const std::string& out = first.out;
     ASSERT_NE(out.find(R"("kind":"challenge")"), std::string::npos) << out;

@@ -91,10 +91,10 @@ TEST_F(UtilsTest, RandomElementDrawsOneIndexAndNothingForAnEmptyList) {
     engine::Random::Seed(11);
     EXPECT_EQ(Utils::RandomElement(empty), 0);
     EXPECT_EQ(Utils::RandomElement<const char*>(nullptr), nullptr);
-    EXPECT_EQ(testdata::DrawsSince(11), 0);
+    EXPECT_EQ(testdata::DrawsSince(11, engine::Random::Shared()), 0);
 
     EXPECT_EQ(Utils::RandomElement(std::vector<int>{7}), 7);
-    EXPECT_EQ(testdata::DrawsSince(11), 1);
+    EXPECT_EQ(testdata::DrawsSince(11, engine::Random::Shared()), 1);
 
     const std::vector<int> list = {10, 20, 30, 40, 50};
     engine::Random::Seed(5);

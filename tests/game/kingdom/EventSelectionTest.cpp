@@ -280,7 +280,9 @@ TEST_F(EventSelectionTest, HouseOrderIsAPermutationDrawnOnce) {
     selection.RandomHouseIndexIfNeeded();
     ASSERT_TRUE(Kingdom().randomHouseIndexs.has_value());
     std::vector<std::int32_t> order = *Kingdom().randomHouseIndexs;
-    EXPECT_EQ(testdata::DrawsSince(4), 5);
+    // The city's look draws from the shared generator, never from the rules' stream.
+    EXPECT_EQ(testdata::DrawsSince(4, engine::Random::Shared()), 5);
+    EXPECT_EQ(testdata::DrawsSince(4), 0);
     EXPECT_EQ(saves, 1);
     std::vector<std::int32_t> sorted = order;
     std::sort(sorted.begin(), sorted.end());

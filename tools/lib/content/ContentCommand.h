@@ -1,6 +1,7 @@
 #pragma once
-// The command line of vellmora-content: "dump RESOURCES_DIR [--lang CODE]" and
-// "lint RESOURCES_DIR". Kept apart from main() so its output and exit codes can be tested.
+// The command line of vellmora-content: "dump RESOURCES_DIR [--lang CODE]", "lint RESOURCES_DIR"
+// and "simulate RESOURCES_DIR [flags]". Kept apart from main() so its output and exit codes can
+// be tested.
 #include <ostream>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "tools/lib/content/ContentLint.h"
 
+#include "tools/lib/content/BalanceLint.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "game/kingdom/KingdomTables.h"
 #include "game/kingdom/TableText.h"
 #include "game/kingdom/AnswerEffects.h"
+#include "tools/lib/content/BalanceLint.h"
 #include "tools/lib/content/EventTableLint.h"
 #include "tools/lib/content/MiniGameLint.h"
 #include "tools/lib/content/PackageTextLint.h"
@@ -317,6 +320,9 @@ private:
                 if (i != j && xmls[i] && xmls[j])
                     PackageTextLint::CompareKeys(*xmls[i], FileOf(packageTexts[i].first), *xmls[j],
                                                  packageTexts[j].second, out_);
+        // Last: the reigns draw the challenge rows as the game does. The numbers are the same in
+        // every language (compared above), so one language's reigns stand for all.
+        if (first.report.events.found) BalanceLint::Check(languages_.front().tables, eventFile, out_);
     }
 
     void CheckMiniGame() {

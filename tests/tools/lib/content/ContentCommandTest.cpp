@@ -108,6 +108,37 @@ TEST(ContentCommand, LintExitsOneOnErrorsOnly) {
     EXPECT_NE(result.out.find("sprites/: warning: there is no sprites folder"), std::string::npos);
 }
 
+TEST(ContentCommand, SimulateReportsTheSameForTheSameSeedAndDrawsThePicture) {
+    const std::string resources = std::string(VELLMORA_SOURCE_DIR) + "/resources";
+    const std::string picture = (fs::path(testing::TempDir()) / ("simulation_" + std::to_string(getpid()) + ".svg"));
+    const std::vector<std::string> args = {"simulate", resources, "--games", "3", "--days", "4",
+                                           "--policy", "random",  "--seed",  "7", "--svg",  picture};
+    const Result text = RunTool(args);
+    ASSERT_EQ(text.code, 0) << text.err;
+    EXPECT_EQ(text.out.find("Simulated 3 reigns of up to 4 days, king random, language vi, seeds 7..9\n"), 0u)
+        << text.out;
+    for (const char* part : {"Reign length (days): min ", "How reigns end:", "Happy endings", "repeat rate",
+                             "never asked (", "Stories (started / finished / abandoned):", "Picture: "})
+        EXPECT_NE(text.out.find(part), std::string::npos) << part;
+    EXPECT_EQ(RunTool(args).out, text.out);
+    std::ifstream svg(picture);
+    const std::string drawn((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(drawn.rfind("<svg", 0), 0u);
+    EXPECT_NE(drawn.find("Reigns by length"), std::string::npos);
+
+    std::vector<std::string> json = args;
+    json.push_back("--json");
+    const Result report = RunTool(json);
+    ASSERT_EQ(report.code, 0) << report.err;
+    const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(report.out);
+    EXPECT_EQ(parsed["games"], 3);
+    int ended = 0;
+    for (const auto& [end, count] : parsed["ends"].items()) ended += count.get<int>();
+    EXPECT_EQ(ended, 3);
+    EXPECT_EQ(parsed["reign"]["byLength"].size(), 5u);  // days 0 to 4
+    fs::remove(picture);
+}
+
 TEST(ContentCommand, ACommandLineThatMakesNoSenseShowsTheUsage) {
     const std::vector<std::vector<std::string>> wrong = {{},
                                                          {"lint"},
@@ -115,7 +146,12 @@ TEST(ContentCommand, ACommandLineThatMakesNoSenseShowsTheUsage) {
                                                          {"show", FIXTURE},
                                                          {"dump", FIXTURE, "--lang"},
                                                          {"lint", FIXTURE, FIXTURE},
-                                                         {"lint", FIXTURE, "--lang", "en"}};
+                                                         {"lint", FIXTURE, "--lang", "en"},
+                                                         {"simulate", FIXTURE, "--policy", "careful"},
+                                                         {"simulate", FIXTURE, "--games", "0"},
+                                                         {"simulate", FIXTURE, "--days", "5x"},
+                                                         {"simulate", FIXTURE, "--seed"},
+                                                         {"dump", FIXTURE, "--json"}};
     for (const auto& args : wrong) {
         Result result = RunTool(args);
         EXPECT_EQ(result.code, 2) << ::testing::PrintToString(args);
