@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -103,8 +103,8 @@ public:
                 std::string(" 0123456789").find(shown[text.size()]) != std::string::npos && !other.Has(text))
                 return "starts with \"" + text + "\"";
         }
-        for (const auto& [pattern, format] : formats_)
-            if (std::regex_match(shown, pattern)) return "a text made from \"" + format + "\"";
+        for (const auto& [pieces, format] : formats_)
+            if (MadeFrom(pieces, shown)) return "a text made from \"" + format + "\"";
         return "";
     }
 
@@ -113,19 +113,17 @@ private:
         while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\n')) text.pop_back();
         if (text.empty()) return;
         if (text.find('{') != std::string::npos) {
-            // "{0} vàng": any number in the place
-            std::string pattern;
+            // "{0} vàng": the words around each place, any number in the place
+            std::vector<std::string> pieces(1);
             for (std::size_t i = 0; i < text.size(); ++i) {
                 if (text[i] == '{' && text.find('}', i) != std::string::npos) {
-                    pattern += "[-0-9.,]+";
+                    pieces.emplace_back();
                     i = text.find('}', i);
-                } else if (std::string("\\^$.|?*+()[]{}").find(text[i]) != std::string::npos) {
-                    pattern += std::string("\\") + text[i];
                 } else {
-                    pattern += text[i];
+                    pieces.back() += text[i];
                 }
             }
-            formats_.emplace_back(std::regex(pattern), text);
+            formats_.emplace_back(std::move(pieces), text);
             return;
         }
         texts_.insert(text);
@@ -136,6 +134,18 @@ private:
         for (const std::string& sentence : DialogManager::SplitSentences(text)) Add(sentence);
     }
 
+    // `shown` is the pieces from `piece` on with a number ([-0-9.,]+) between each two.
+    static bool MadeFrom(const std::vector<std::string>& pieces, std::string_view shown, std::size_t piece = 0) {
+        const std::string& words = pieces[piece];
+        if (shown.substr(0, words.size()) != words) return false;
+        shown.remove_prefix(words.size());
+        if (piece + 1 == pieces.size()) return shown.empty();
+        for (std::size_t end = 0;
+             end < shown.size() && std::string_view("-0123456789.,").find(shown[end]) != std::string_view::npos;)
+            if (MadeFrom(pieces, shown.substr(++end), piece + 1)) return true;
+        return false;
+    }
+
     bool StartsOne(const std::string& prefix) const {
         for (const std::string& text : texts_)
             if (text.compare(0, prefix.size(), prefix) == 0) return true;
@@ -144,7 +154,7 @@ private:
 
     std::set<std::string> texts_;
     std::set<std::string> keys_;
-    std::vector<std::pair<std::regex, std::string>> formats_;
+    std::vector<std::pair<std::vector<std::string>, std::string>> formats_;
 };
 
 const LanguageTexts& Texts(const std::string& code) {
