@@ -53,6 +53,7 @@ public:
     static constexpr float DAY_LAYER_FADE_TIME = 2.0f;
     static constexpr float DAY_LABEL_FADE_TIME = 1.0f, NEW_DAY_PAUSE = 2.0f;
     static constexpr float SIDE_EFFECT_PAUSE = 1.0f;
+    static constexpr float NOTICE_GAP = 0.2f;  // between the notices of one change
     static constexpr std::string_view NO_EVENT_MATCH = "No event match! Please add more event!";
     static constexpr std::string_view MINI_GAME_UNLOCKED = "Mini game unlocked";
     static constexpr std::string_view TITLE_GAME_OVER = "GAME OVER";
