@@ -23,6 +23,7 @@ int RunAutoplay(const Flags& flags, std::uint64_t seed) {
     if (!driver.started() || !driver.LoadScene(0)) return 1;
     Autoplay bot(driver,
                  {.policy = *policy,
+                  .input = flags.autoplayInput == "keys" ? Autoplay::Input::Keys : Autoplay::Input::Taps,
                   .days = flags.days.value_or(INT_MAX),
                   .newGame = flags.newGame,
                   .watchAds = flags.watchAds,

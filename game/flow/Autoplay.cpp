@@ -1,5 +1,6 @@
 #include "game/flow/Autoplay.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/ads/SimulatedAdProvider.h"
@@ -11,6 +12,7 @@
 #include "game/ads/SimulatedAdView.h"
 #include "game/flow/AutoplayLines.h"
 #include "game/flow/Gameplay.h"
+#include "game/flow/KeyboardPlay.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
 #include "game/popups/GamePopupIds.h"
@@ -42,7 +44,9 @@ Autoplay::~Autoplay() {
 double Autoplay::Now() const { return engine::Time::timeAsDouble(); }
 
 void Autoplay::Print(const engine::Json& line) {
-    out_ << line.dump() << '\n';
+    engine::Json timed = line;
+    timed["time"] = std::round(Now() * 1000) / 1000;  // game seconds, to the millisecond
+    out_ << timed.dump() << '\n';
     out_.flush();
     lastProgress_ = Now();
 }
@@ -90,7 +94,7 @@ bool Autoplay::Step() {
     if (control && Now() - lookingSince_ >= options_.thinkTime) {
         const bool title = control->parent() == title_.get();
         const bool accept = control->name() == WATCH;
-        if (driver_.Click(control->Path())) {  // a click runs a frame
+        if (Press(*control)) {  // a press runs a frame
             titlePassed_ |= title;
             offerAccepted_ |= accept;
             looking_.reset();
@@ -99,6 +103,31 @@ bool Autoplay::Step() {
     }
     driver_.Step();
     return true;
+}
+
+bool Autoplay::Press(engine::GameObject& control) {
+    if (options_.input == Input::Keys) return PressByKeys(control);
+    return driver_.Click(control.Path());
+}
+
+bool Autoplay::PressByKeys(engine::GameObject& control) {
+    auto* button = control.GetComponent<engine::Button>();
+    const KeyboardPlay* keyboard = KeyboardPlay::Instance.get();
+    if (!button || !keyboard) return false;
+    engine::Key key = engine::Key::Return;
+    if (control.parent() == dialog_.get()) {
+        if (control.name() == "btnYes") key = engine::Key::Y;
+        if (control.name() == "btnNo") key = engine::Key::N;
+    } else if (control.name() == CLOSE) {
+        key = engine::Key::Escape;
+    } else if (keyboard->focused() != button) {
+        driver_.PressKey(engine::Key::Tab);  // towards it, a button at a time
+        return false;
+    }
+    const engine::Ref<engine::Button> pressed(button);
+    const int before = button->clickCount();
+    driver_.PressKey(key);
+    return pressed && pressed->clickCount() > before;
 }
 
 bool Autoplay::DaysDone() const {
