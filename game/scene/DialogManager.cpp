@@ -47,10 +47,16 @@ void Show(const engine::Ref<engine::Button>& button, bool visible) {
     if (button) button->gameObject().SetActive(visible);
 }
 
+// With reduced motion the button is simply there.
 void ShowPoppingIn(const engine::Ref<engine::Button>& button) {
     if (!button) return;
     button->gameObject().SetActive(true);
-    GameSystem::DoEffectAppear(button->gameObject(), 0, 1);
+    if (!ComfortSettings::reducedMotion()) {
+        GameSystem::DoEffectAppear(button->gameObject(), 0, 1);
+        return;
+    }
+    engine::Tweens::Kill(button->transform());
+    button->transform().SetLocalScale({1, 1, 1});
 }
 
 bool EndsSentence(std::string_view sentence) {
@@ -200,12 +206,12 @@ engine::Routine DialogManager::IERunSentence() {
         case DialogShowButtonOption::All:
             Show(btnNext, false);
             ShowPoppingIn(btnYes);
-            co_await engine::WaitForSeconds(ComfortSettings::Paced(BUTTON_APPEAR_GAP));
+            co_await engine::WaitForSeconds(ComfortSettings::Motion(BUTTON_APPEAR_GAP));
             ShowPoppingIn(btnNo);
             break;
         default: break;
     }
-    co_await engine::WaitForSeconds(ComfortSettings::Paced(BUTTONS_SETTLE_TIME));
+    co_await engine::WaitForSeconds(ComfortSettings::Motion(BUTTONS_SETTLE_TIME));
     runAllTextDone = true;
 }
 
