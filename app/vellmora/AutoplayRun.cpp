@@ -27,6 +27,7 @@ int RunAutoplay(const Flags& flags, std::uint64_t seed) {
                   .days = flags.days.value_or(INT_MAX),
                   .newGame = flags.newGame,
                   .watchAds = flags.watchAds,
+                  .thinkTime = flags.think.value_or(Autoplay::THINK_TIME),
                   .lingerUntilQuit = flags.screenshot.has_value(),
                   .quitAfter = flags.quitAfter.value_or(-1),
                   .seed = seed},

@@ -65,6 +65,8 @@ const std::vector<FlagRow>& Rows() {
              f.autoplayInput = v;
              return v == "taps" || v == "keys";
          }},
+        {"--think", "SECONDS", "the bot's look at a control before it presses it (default 1; 0 presses at once)",
+         [](Flags& f, const std::string& v) { return ParseSeconds(v, f.think); }},
         {"--days", "D", "the bot stops after D days (it stops at a game over in any case)",
          [](Flags& f, const std::string& v) {
              int days = 0;
@@ -121,8 +123,8 @@ std::optional<Flags> ParseFlags(const std::vector<std::string>& arguments, std::
         error = "--watch-ads needs --autoplay";
         return std::nullopt;
     }
-    if (flags.autoplayInput != "taps" && !flags.autoplay) {
-        error = "--autoplay-input needs --autoplay";
+    if ((flags.autoplayInput != "taps" || flags.think) && !flags.autoplay) {
+        error = "--autoplay-input and --think need --autoplay";
         return std::nullopt;
     }
     if (flags.at && !flags.screenshot) {
