@@ -122,8 +122,10 @@ void KeyboardPlay::MoveFocus(int step) {
     const auto at = std::find(buttons.begin(), buttons.end(), focused());
     const int count = static_cast<int>(buttons.size());
     int index = 0;
-    if (at != buttons.end()) index = ((static_cast<int>(at - buttons.begin()) + step) % count + count) % count;
-    else if (step < 0) index = count - 1;
+    if (at != buttons.end())
+        index = ((static_cast<int>(at - buttons.begin()) + step) % count + count) % count;
+    else if (step < 0)
+        index = count - 1;
     focus_ = buttons[static_cast<std::size_t>(index)];
     ShowFrame();
 }
@@ -182,7 +184,8 @@ void KeyboardPlay::Update() {
     if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space)) {
         if (!(throneRoom && Continue()) && !PressFocused()) {
             // A popup of one button takes Enter at once; with more, the first press shows the focus.
-            const std::vector<engine::Button*> buttons = throneRoom ? std::vector<engine::Button*>{} : FocusableButtons();
+            const std::vector<engine::Button*> buttons =
+                throneRoom ? std::vector<engine::Button*>{} : FocusableButtons();
             if (buttons.size() == 1)
                 buttons.front()->Press();
             else if (!buttons.empty())

@@ -22,9 +22,7 @@ Enum Read(std::string_view key, const std::string_view (&names)[N], Enum fallbac
 
 }  // namespace
 
-ComfortSettings::TextSpeed ComfortSettings::textSpeed() {
-    return Read(KEY_TEXT_SPEED, SPEED_NAMES, TextSpeed::Normal);
-}
+ComfortSettings::TextSpeed ComfortSettings::textSpeed() { return Read(KEY_TEXT_SPEED, SPEED_NAMES, TextSpeed::Normal); }
 
 void ComfortSettings::SetTextSpeed(TextSpeed speed) { Preferences::SetString(KEY_TEXT_SPEED, Name(speed)); }
 
