@@ -17,8 +17,10 @@ TEST(ComfortSettings, EachTextSpeedSetsTheTypingAndThePaceOfTheTurn) {
         float walkOfTwoSeconds;
     };
     const Case cases[] = {
-        {nullptr, Speed::Normal, 3, 1, 2.0f}, {"slow", Speed::Slow, 1, 1, 2.0f},
-        {"normal", Speed::Normal, 3, 1, 2.0f}, {"fast", Speed::Fast, 9, 3, 0.6f},
+        {nullptr, Speed::Normal, 3, 1, 2.0f},
+        {"slow", Speed::Slow, 1, 1, 2.0f},
+        {"normal", Speed::Normal, 3, 1, 2.0f},
+        {"fast", Speed::Fast, 9, 3, 0.6f},
         {"instant", Speed::Instant, 0, 0, 0.6f},
         {"warp", Speed::Normal, 3, 1, 2.0f},  // a name the game does not know reads as the default
     };
