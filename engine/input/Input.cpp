@@ -11,7 +11,7 @@ namespace {
 struct InputState {
     std::vector<InputEvent> queued;
     std::set<Key> held, down, up;
-    bool pointerHeld = false, pointerDown = false, pointerUp = false, quit = false;
+    bool pointerHeld = false, pointerDown = false, pointerUp = false, quit = false, focused = true;
     Vector2 pointer;
 };
 
@@ -28,6 +28,7 @@ bool Input::GetPointerDown() { return State().pointerDown; }
 bool Input::GetPointerUp() { return State().pointerUp; }
 Vector2 Input::pointerPosition() { return State().pointer; }
 bool Input::quitRequested() { return State().quit; }
+bool Input::hasFocus() { return State().focused; }
 
 void Input::Queue(const InputEvent& event) { State().queued.push_back(event); }
 
@@ -67,6 +68,8 @@ void Input::BeginFrame() {
                 EventSystem::PointerMove(e.position);
                 break;
             case InputEvent::Type::Quit: s.quit = true; break;
+            case InputEvent::Type::FocusLost: s.focused = false; break;
+            case InputEvent::Type::FocusGained: s.focused = true; break;
         }
     }
 }

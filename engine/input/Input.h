@@ -31,6 +31,8 @@ public:
     static void Queue(const InputEvent& event);
     // Whether a Quit event arrived (the window was closed).
     static bool quitRequested();
+    // Whether the window has the player's attention (true until a FocusLost arrives).
+    static bool hasFocus();
 
     // Engine use: applies the queued events at the start of a frame.
     static void BeginFrame();

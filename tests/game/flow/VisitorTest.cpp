@@ -37,4 +37,19 @@ TEST(Visitor, WalksInRockingAndWithReducedMotionIsSimplyThere) {
     }
 }
 
+TEST(Visitor, OutOfFocusTheWalkWaitsWhereItIsAndGoesOnWhenTheWindowIsBack) {
+    GameScreen screen(GameScreen::Tables::Shipped);
+    screen.Open();
+    ASSERT_TRUE(screen.driver().Click("/CanvasStart/btnContinue"));
+    engine::Transform& visitor = screen.gameplay().npcCharacter->transform();
+    ASSERT_TRUE(screen.driver().RunUntil([&] { return visitor.position().x < 5.0f; }));
+    screen.driver().SetFocus(false);
+    const float x = visitor.position().x;
+    screen.driver().Step(300);  // five seconds of frames: a walk is two
+    EXPECT_FLOAT_EQ(visitor.position().x, x);
+    EXPECT_TRUE(DialogManager::Instance->txtCharacterName->text.empty());
+    screen.driver().SetFocus(true);
+    ASSERT_TRUE(screen.driver().RunUntil([&] { return visitor.position().x == 2.0f; }, 3));
+}
+
 }  // namespace
