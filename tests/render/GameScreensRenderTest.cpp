@@ -192,6 +192,12 @@ void Settings(GameScreen& screen) {
     WaitForPopup(screen, GamePopupIds::popupSetting);
 }
 
+// The settings as a keyboard player sees them: Tab has brought the focus to the text speed.
+void SettingsByKeys(GameScreen& screen) {
+    Settings(screen);
+    for (int i = 0; i < 4; ++i) screen.driver().PressKey(Key::Tab);
+}
+
 // The offer the game makes when a visitor asks the king to watch an advertisement.
 void WatchAds(GameScreen& screen) {
     PassTitle(screen);
@@ -326,6 +332,12 @@ const ScreenCase SCREENS[] = {
      {"txtTitle", "txtMusic", "txtSound", "txtTextSpeed", "btnTextSpeed/txtValue", "txtReducedMotion",
       "btnReducedMotion/txtValue", "txtSignNotices", "btnSignNotices/txtValue", "txtLanguage", "btnLanguage/txtLabel",
       "btnExportSave/txtLabel", "btnImportSave/txtLabel"}},
+    {"settings_keyboard_focus",
+     SettingsByKeys,
+     Popup(GamePopupIds::popupSetting),
+     "panel",
+     true,
+     {"btnTextSpeed/keyboardFocus", "btnTextSpeed/txtValue"}},
     {"watch_ads",
      WatchAds,
      Popup(GamePopupIds::popupWatchAds),
