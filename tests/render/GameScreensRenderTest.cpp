@@ -192,6 +192,13 @@ void Settings(GameScreen& screen) {
     WaitForPopup(screen, GamePopupIds::popupSetting);
 }
 
+// The magnifier over a question: what each answer would change, under headings that are no buttons.
+void Magnifier(GameScreen& screen) {
+    PassTitle(screen);
+    ASSERT_NE(UIManager::ShowPopup(GamePopupIds::popupKinhLup), nullptr);
+    WaitForPopup(screen, GamePopupIds::popupKinhLup);
+}
+
 // The settings as a keyboard player sees them: Tab has brought the focus to the text speed.
 void SettingsByKeys(GameScreen& screen) {
     Settings(screen);
@@ -332,6 +339,12 @@ const ScreenCase SCREENS[] = {
      {"txtTitle", "txtMusic", "txtSound", "txtTextSpeed", "btnTextSpeed/txtValue", "txtReducedMotion",
       "btnReducedMotion/txtValue", "txtSignNotices", "btnSignNotices/txtValue", "txtLanguage", "btnLanguage/txtLabel",
       "btnExportSave/txtLabel", "btnImportSave/txtLabel"}},
+    {"magnifier",
+     Magnifier,
+     Popup(GamePopupIds::popupKinhLup),
+     "panel",
+     true,
+     {"txtTitle", "txtIfYes", "imgYes", "txtIfNo", "imgNo", "txtYesDan", "txtNoVang"}},
     {"settings_keyboard_focus",
      SettingsByKeys,
      Popup(GamePopupIds::popupSetting),
