@@ -16,7 +16,8 @@
 
 class StatNotices {
 public:
-    static constexpr float START_X = -4.37f, SHOWN_X = -3.0f, LEAVE_X = -2.0f;
+    // Shown a little inside the left edge, so that its frame, icon and sign are whole.
+    static constexpr float START_X = -4.37f, SHOWN_X = -2.9f, LEAVE_X = -2.0f;
     static constexpr float MOVE_TIME = 0.5f, SHOWN_TIME = 2.0f;
     static constexpr engine::Color SIGN_COLOR = engine::Color::FromBytes(59, 40, 32);  // the panel's ink
 
