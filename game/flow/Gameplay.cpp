@@ -334,7 +334,7 @@ engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> 
     GameSystem::HoldKingdomForAnswer();  // its changes land once, with the page no longer waiting
     if (!page->happyEnding.empty()) {
         ReignRecordsFile::RecordEnding(*kingdomStat, page->eventId);
-        if (ObjectPool* pool = ObjectPool::Instance.get()) pool->PoolGet("HappyEnding", {0, 0, 0});
+        ShowHappyEndingCaption();
     }
     const Selection& yes = page->selectionYes;
     co_await ShowSideEffect(yes.changePeople, yes.changeHappiness, yes.changeGold,
@@ -345,6 +345,17 @@ engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> 
     co_await waitUntilButtonClicked;
     // A page is not one of the day's questions.
     StartCoroutine(IEStartQuestion());
+}
+
+void Gameplay::ShowHappyEndingCaption() {
+    ObjectPool* pool = ObjectPool::Instance.get();
+    engine::GameObject* caption = pool ? pool->PoolGet("HappyEnding", {0, 0, 0}) : nullptr;
+    // Over the page it crowns, not under the page's dimming: on the caption layer, in its units,
+    // and started again there.
+    if (!caption || !canvasCaption || caption->parent() == canvasCaption.get()) return;
+    caption->SetActive(false);
+    caption->SetParent(canvasCaption.get(), false);
+    caption->SetActive(true);
 }
 
 engine::Routine Gameplay::IEPreEvent() { co_await engine::WaitForFrame(); }

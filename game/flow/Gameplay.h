@@ -74,8 +74,9 @@ public:
     static inline GameplayWatcher* watcher = nullptr;
 
     // ---- set in the scene ----
-    engine::Ref<engine::GameObject> canvas;       // the interface root; the bound paths start here
-    engine::Ref<engine::GameObject> canvasStart;  // the title layer
+    engine::Ref<engine::GameObject> canvas;         // the interface root; the bound paths start here
+    engine::Ref<engine::GameObject> canvasStart;    // the title layer
+    engine::Ref<engine::GameObject> canvasCaption;  // above the popups: the ending's caption
     engine::Ref<engine::GameObject> npcCharacter;
     engine::Ref<engine::SpriteRenderer> morningBackground;  // the day layer over the night scene
     engine::Ref<BackgroundManager> houseManager;            // the city behind the throne room
@@ -83,8 +84,8 @@ public:
     engine::Ref<engine::GameObject> pet;
     std::vector<engine::Ref<Coin>> coins;  // the treasure pile
     std::vector<engine::Ref<StoryObject>> storyObjects;
-    ENGINE_FIELDS(Gameplay, canvas, canvasStart, npcCharacter, morningBackground, houseManager, castleLayer, pet, coins,
-                  storyObjects)
+    ENGINE_FIELDS(Gameplay, canvas, canvasStart, canvasCaption, npcCharacter, morningBackground, houseManager,
+                  castleLayer, pet, coins, storyObjects)
 
     // ---- found under `canvas` when created ----
     engine::Ref<engine::GameObject> statusGold, statusPeople, statusHappy;  // the change notices
@@ -135,6 +136,7 @@ public:
     void ChangeToDay();
     void ChangeToNight();
     void CreatePet(engine::Sprite petSprite);
+    void ShowHappyEndingCaption();
 
     // ---- the event choice ----
     void PrepareCurrentEvent() { eventSelection.PrepareCurrentEvent(); }
