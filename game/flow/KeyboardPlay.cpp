@@ -12,6 +12,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "game/flow/Gameplay.h"
 #include "game/kingdom/LocalizedFormat.h"
 #include "game/popups/PopupWithCallbackFunction.h"
@@ -225,6 +226,21 @@ void KeyboardPlay::ShowHintOnce() {
     const KingdomStat& k = *screen->kingdomStat;
     if (k.dayCount != 0 || k.morningCount != 0 || engine::Preferences::HasKey(KEY_HINT_SHOWN)) return;
     engine::Preferences::SetInt(KEY_HINT_SHOWN, 1);
-    UIManager::MessageTopFloat(LocalizedFormat::Text(
-        "UI_KeyboardHint", "Keys: Y or Left: Yes, N or Right: No, Enter: next, Tab: move, Esc: back"));
+    hintShown_ = HintText();
+    UIManager::MessageTopFloat(hintShown_);
+}
+
+std::string KeyboardPlay::HintText() {
+    return LocalizedFormat::Text("UI_KeyboardHint",
+                                 "Keys: Y or Left: Yes, N or Right: No, Enter: next, Tab: move, Esc: back");
+}
+
+void KeyboardPlay::NotifyLanguageChange(const std::string&) {
+    if (hintShown_.empty() || !UIManager::IsExists()) return;
+    const auto& banner = UIManager::Instance()->uiMessageTopFloatController;
+    auto* label = banner ? banner->GetComponentInChildren<engine::TextLabel>() : nullptr;
+    // The hint still scrolling goes on in the new words; another banner is not ours to change.
+    if (!label || label->text != hintShown_) return;
+    hintShown_ = HintText();
+    label->text = hintShown_;
 }

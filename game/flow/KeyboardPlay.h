@@ -5,14 +5,16 @@
 // reach and Enter presses the one in focus. Escape presses the close control of the popup in
 // front (or gives it the back key when it has none) and, with nothing open, asks whether to
 // quit. A press goes through the button itself, so it does exactly what a tap does.
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/foundation/ILanguageChangeListerner.h"
 
-class KeyboardPlay : public engine::Component {
+class KeyboardPlay : public engine::Component, public ILanguageChangeListerner {
 public:
     static constexpr std::string_view FOCUS_FRAME = "keyboardFocus";
     static constexpr std::string_view FOCUS_SPRITE = "ui_focus_frame";
@@ -45,6 +47,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The hint of the keys, still on screen, says it again in the new language.
+    void NotifyLanguageChange(const std::string& language) override;
 
     // Whether a tap at the centre of `button` would reach it.
     static bool Reachable(const engine::Button& button);
@@ -52,8 +56,10 @@ public:
 private:
     void ShowFrame();
     void ShowHintOnce();
+    static std::string HintText();
 
     engine::Ref<engine::Button> focus_;
     engine::Ref<engine::GameObject> frame_;
     bool backKey_ = true;
+    std::string hintShown_;  // the hint's words on the banner, as last written
 };

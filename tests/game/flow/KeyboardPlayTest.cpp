@@ -7,6 +7,7 @@
 #include "game/foundation/ComfortSettings.h"
 #include "game/foundation/Utils.h"
 #include "game/popups/CanvasStart.h"
+#include "engine/ui/TextLabel.h"
 #include "packages/mini-popup/UIManager.h"
 
 namespace {
@@ -151,6 +152,23 @@ TEST_F(KeyboardPlayTest, EscapeInTheThroneRoomAsksWhetherToQuitAndQuitsOnlyOnYes
     ASSERT_TRUE(TabTo("btnOk"));
     driver().PressKey(Key::Return);
     EXPECT_TRUE(engine::Application::isQuitting());
+}
+
+TEST_F(KeyboardPlayTest, TheKeysAreHintedOnceOnTheFirstQuestionOfAFirstGame) {
+    const std::string banner = std::string(GameScreen::POPUPS) + "UIManager/TMP_UIMessageTopFloat/txtMessage";
+    EXPECT_FALSE(engine::Preferences::HasKey("keyboardHintShown"));
+    PassTitleByKeys();
+    driver().Step();
+    EXPECT_EQ(engine::Preferences::GetInt("keyboardHintShown"), 1);
+    const std::string hint = driver().LabelText(banner).value_or("");
+    EXPECT_EQ(hint.rfind("Phím: Y", 0), 0u) << hint;
+
+    // Never again, not even at the first question of the next first game.
+    driver().StepSeconds(30);  // scrolled away
+    driver().Find(banner)->GetComponent<engine::TextLabel>()->text.clear();
+    screen.kingdom() = KingdomStat();
+    driver().Step(3);
+    EXPECT_EQ(driver().LabelText(banner), "");
 }
 
 }  // namespace
