@@ -13,6 +13,7 @@ struct InputState {
     std::set<Key> held, down, up;
     bool pointerHeld = false, pointerDown = false, pointerUp = false, quit = false, focused = true;
     Vector2 pointer;
+    std::function<void()> keyHandler;
 };
 
 InputState& State() { return EngineContext::Current().Slot<InputState>(); }
@@ -31,6 +32,8 @@ bool Input::quitRequested() { return State().quit; }
 bool Input::hasFocus() { return State().focused; }
 
 void Input::Queue(const InputEvent& event) { State().queued.push_back(event); }
+
+void Input::SetKeyHandler(std::function<void()> handler) { State().keyHandler = std::move(handler); }
 
 void Input::BeginFrame() {
     InputState& s = State();
@@ -71,6 +74,10 @@ void Input::BeginFrame() {
             case InputEvent::Type::FocusLost: s.focused = false; break;
             case InputEvent::Type::FocusGained: s.focused = true; break;
         }
+    }
+    if (s.keyHandler) {
+        const auto handler = s.keyHandler;  // it may replace itself
+        handler();
     }
 }
 

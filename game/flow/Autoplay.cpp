@@ -91,6 +91,9 @@ bool Autoplay::Step() {
         looking_ = control;
         lookingSince_ = Now();
     }
+    // By keys, the look moves the focus to the control, a Tab a frame, so the press comes on the
+    // very frame a tap would: the game runs the same frames either way.
+    if (control && FocusTowards(*control)) return true;
     if (control && Now() - lookingSince_ >= options_.thinkTime) {
         const bool title = control->parent() == title_.get();
         const bool accept = control->name() == WATCH;
@@ -110,6 +113,19 @@ bool Autoplay::Press(engine::GameObject& control) {
     return driver_.Click(control.Path());
 }
 
+bool Autoplay::NeedsFocus(const engine::GameObject& control) const {
+    return control.parent() != dialog_.get() && control.name() != CLOSE;
+}
+
+bool Autoplay::FocusTowards(engine::GameObject& control) {
+    const KeyboardPlay* keyboard = KeyboardPlay::Instance.get();
+    auto* button = control.GetComponent<engine::Button>();
+    if (options_.input != Input::Keys || !keyboard || !button || !NeedsFocus(control) || keyboard->focused() == button)
+        return false;
+    driver_.PressKey(engine::Key::Tab);
+    return true;
+}
+
 bool Autoplay::PressByKeys(engine::GameObject& control) {
     auto* button = control.GetComponent<engine::Button>();
     const KeyboardPlay* keyboard = KeyboardPlay::Instance.get();
@@ -121,13 +137,14 @@ bool Autoplay::PressByKeys(engine::GameObject& control) {
     } else if (control.name() == CLOSE) {
         key = engine::Key::Escape;
     } else if (keyboard->focused() != button) {
-        driver_.PressKey(engine::Key::Tab);  // towards it, a button at a time
-        return false;
+        return false;  // the focus is still on its way
     }
     const engine::Ref<engine::Button> pressed(button);
+    const engine::Ref<engine::GameObject> shown(&control);
     const int before = button->clickCount();
     driver_.PressKey(key);
-    return pressed && pressed->clickCount() > before;
+    // An advert's screen takes Escape itself and closes without a click of its control.
+    return (pressed && pressed->clickCount() > before) || !shown || !shown->activeInHierarchy();
 }
 
 bool Autoplay::DaysDone() const {

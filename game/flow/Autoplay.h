@@ -76,6 +76,10 @@ private:
     // that only moves the focus towards it is not).
     bool Press(engine::GameObject& control);
     bool PressByKeys(engine::GameObject& control);
+    // Whether a key press reaches `control` only through the focus (not Yes, No, Next or a close).
+    bool NeedsFocus(const engine::GameObject& control) const;
+    // By keys, one Tab towards `control` when the focus is not on it yet; true when pressed.
+    bool FocusTowards(engine::GameObject& control);
     engine::GameObject* Found(engine::Ref<engine::GameObject>& cached, std::string_view path) const;
     bool DaysDone() const;
     void Print(const engine::Json& line);

@@ -13,6 +13,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/scene/Objects.h"
+#include "game/ads/SimulatedAdView.h"
 #include "game/flow/Gameplay.h"
 #include "game/kingdom/LocalizedFormat.h"
 #include "game/popups/PopupWithCallbackFunction.h"
@@ -85,7 +87,16 @@ bool KeyboardPlay::Reachable(const engine::Button& button) {
     return engine::EventSystem::HandlerAt(engine::Camera::WorldToScreen(centre)) == &button;
 }
 
+engine::GameObject* KeyboardPlay::Advert() const {
+    if (!advertLookedFor_) {
+        advertLookedFor_ = true;
+        advertView_ = engine::FindObjectOfType<SimulatedAdView>();
+    }
+    return advertView_ && Shown(advertView_->fullScreen) ? advertView_->fullScreen.get() : nullptr;
+}
+
 engine::GameObject* KeyboardPlay::FocusLayer() const {
+    if (engine::GameObject* advert = Advert()) return advert;
     if (engine::GameObject* popup = FrontPopup()) return popup;
     const Gameplay* screen = Gameplay::Instance.get();
     if (!screen) return nullptr;
@@ -138,6 +149,7 @@ bool KeyboardPlay::PressFocused() {
 }
 
 void KeyboardPlay::Back() {
+    if (Advert()) return;  // the advert's own screen answers the back key
     if (engine::GameObject* popup = FrontPopup()) {
         auto* view = popup->GetComponent<Korvane::MiniPopup::Core::UIViewBase>();
         // A callback popup answers the back key itself (it reports Cancel); any other popup
@@ -170,7 +182,21 @@ bool KeyboardPlay::Continue() {
     return dialog->FinishTyping() || Press(dialog->btnNext);
 }
 
+void KeyboardPlay::OnEnable() {
+    const engine::Ref<KeyboardPlay> self(this);
+    Input::SetKeyHandler([self] {
+        if (self) self->HandleKeys();
+    });
+}
+
+void KeyboardPlay::OnDisable() { Input::SetKeyHandler(nullptr); }
+
 void KeyboardPlay::Update() {
+    if (frame_ && !focused()) frame_->SetActive(false);
+    ShowHintOnce();
+}
+
+void KeyboardPlay::HandleKeys() {
     if (backKey_ && Input::GetKeyDown(Key::Escape)) Back();
     const bool throneRoom = InThroneRoom();
     if (Input::GetKeyDown(Key::Tab) || Input::GetKeyDown(Key::DownArrow)) MoveFocus(1);
@@ -193,8 +219,6 @@ void KeyboardPlay::Update() {
                 MoveFocus(1);
         }
     }
-    if (frame_ && !focused()) frame_->SetActive(false);
-    ShowHintOnce();
 }
 
 void KeyboardPlay::ShowFrame() {

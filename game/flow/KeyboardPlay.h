@@ -4,7 +4,8 @@
 // the story choice, Tab and the arrows move a visible focus between the buttons a tap could
 // reach and Enter presses the one in focus. Escape presses the close control of the popup in
 // front (or gives it the back key when it has none) and, with nothing open, asks whether to
-// quit. A press goes through the button itself, so it does exactly what a tap does.
+// quit; a full-screen advert answers the back key itself. A press goes through the button itself, so it does exactly
+// what a tap does.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/ILanguageChangeListerner.h"
+
+class SimulatedAdView;
 
 class KeyboardPlay : public engine::Component, public ILanguageChangeListerner {
 public:
@@ -24,8 +27,8 @@ public:
 
     static inline engine::Ref<KeyboardPlay> Instance;
 
-    // The layer the keys act on: the popup in front, else the story choice, else the title,
-    // else the throne room's interface; null before the scene has them.
+    // The layer the keys act on: a full-screen advert, else the popup in front, else the story
+    // choice, else the title, else the throne room's interface; null before the scene has them.
     engine::GameObject* FocusLayer() const;
     // Whether the layer is the throne room (the answers' keys work there).
     bool InThroneRoom() const;
@@ -46,7 +49,11 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
+    // The keys of the frame, in its input step.
+    void HandleKeys();
     // The hint of the keys, still on screen, says it again in the new language.
     void NotifyLanguageChange(const std::string& language) override;
 
@@ -54,12 +61,16 @@ public:
     static bool Reachable(const engine::Button& button);
 
 private:
+    // The simulated network's full-screen advert while it shows, else null.
+    engine::GameObject* Advert() const;
     void ShowFrame();
     void ShowHintOnce();
     static std::string HintText();
 
     engine::Ref<engine::Button> focus_;
     engine::Ref<engine::GameObject> frame_;
+    mutable engine::Ref<SimulatedAdView> advertView_;
+    mutable bool advertLookedFor_ = false;  // looked for once: a scan of the scene each frame costs
     bool backKey_ = true;
     std::string hintShown_;  // the hint's words on the banner, as last written
 };

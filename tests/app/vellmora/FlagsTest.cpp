@@ -30,10 +30,10 @@ TEST(ArgumentsFromQuery, NamesTheFlagsAPageAddressCarries) {
 
 TEST(ParseFlags, ReadsEachFlagAndItsValue) {
     std::string error;
-    const auto flags = ParseFlags({"--headless", "--autoplay", "random", "--days", "12", "--new-game", "--watch-ads",
-                                   "--seed", "18446744073709551615", "--quit-after", "2.5", "--data-dir", "d",
-                                   "--autoplay-input", "keys", "--think", "0"},
-                                  error);
+    const auto flags = ParseFlags(
+        {"--headless", "--autoplay", "random", "--days", "12", "--new-game", "--watch-ads", "--seed",
+         "18446744073709551615", "--quit-after", "2.5", "--data-dir", "d", "--autoplay-input", "keys", "--think", "0"},
+        error);
     ASSERT_TRUE(flags) << error;
     EXPECT_TRUE(flags->headless);
     EXPECT_EQ(flags->autoplay, "random");
