@@ -11,6 +11,7 @@
 namespace web {
 
 bool BrowserBackend::Start() {
+    SetKeepsPlace(false);  // the page places the canvas
     if (!SdlWindowBackend::Start()) return false;
     SdlWindowBackend::SetTargetFrameRate(0);
     FitViewport();

@@ -23,9 +23,11 @@ int RunAutoplay(const Flags& flags, std::uint64_t seed) {
     if (!driver.started() || !driver.LoadScene(0)) return 1;
     Autoplay bot(driver,
                  {.policy = *policy,
+                  .input = flags.autoplayInput == "keys" ? Autoplay::Input::Keys : Autoplay::Input::Taps,
                   .days = flags.days.value_or(INT_MAX),
                   .newGame = flags.newGame,
                   .watchAds = flags.watchAds,
+                  .thinkTime = flags.think.value_or(Autoplay::THINK_TIME),
                   .lingerUntilQuit = flags.screenshot.has_value(),
                   .quitAfter = flags.quitAfter.value_or(-1),
                   .seed = seed},

@@ -60,6 +60,13 @@ const std::vector<FlagRow>& Rows() {
              f.autoplay = v;
              return v == "yes" || v == "no" || v == "random" || v == "wise";
          }},
+        {"--autoplay-input", "HOW", "how the bot presses controls: taps (the default) or keys",
+         [](Flags& f, const std::string& v) {
+             f.autoplayInput = v;
+             return v == "taps" || v == "keys";
+         }},
+        {"--think", "SECONDS", "the bot's look at a control before it presses it (default 1; 0 presses at once)",
+         [](Flags& f, const std::string& v) { return ParseSeconds(v, f.think); }},
         {"--days", "D", "the bot stops after D days (it stops at a game over in any case)",
          [](Flags& f, const std::string& v) {
              int days = 0;
@@ -114,6 +121,10 @@ std::optional<Flags> ParseFlags(const std::vector<std::string>& arguments, std::
     }
     if (flags.watchAds && !flags.autoplay) {
         error = "--watch-ads needs --autoplay";
+        return std::nullopt;
+    }
+    if ((flags.autoplayInput != "taps" || flags.think) && !flags.autoplay) {
+        error = "--autoplay-input and --think need --autoplay";
         return std::nullopt;
     }
     if (flags.at && !flags.screenshot) {

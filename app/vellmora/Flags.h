@@ -23,6 +23,8 @@ struct Flags {
     std::optional<int> days;              // days the bot plays
     bool newGame = false;                 // the bot starts a new kingdom instead of continuing
     bool watchAds = false;                // the bot accepts reward offers and watches their adverts
+    std::string autoplayInput = "taps";   // how the bot presses: taps or keys
+    std::optional<double> think;          // seconds the bot looks before a press
 };
 
 // The flags, or none with `error` saying what is wrong.

@@ -24,6 +24,8 @@ public:
     // Once per frame, with the frame's length.
     virtual void Update(float deltaTime) = 0;
     virtual void StopAll() = 0;
+    // Holds every voice where it is (the window lost the focus), or lets them go on.
+    virtual void SetPaused(bool) {}
 
     static AudioBackend& Current();
     // Null restores the silent backend.

@@ -1,5 +1,9 @@
 #include "engine/driver/HeadlessDriver.h"
 
+#include <cmath>
+
+#include "engine/core/FixedClock.h"
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessBackend.h"
@@ -17,6 +21,13 @@ namespace {
 
 // The game-time tolerance when stepping by seconds (frame steps do not add up exactly).
 constexpr double TIME_TOLERANCE = 1e-9;
+
+// Out of focus the clock stands still; the frames that would have passed end a wait instead.
+bool StillOut(double deadline, long& framesLeft) {
+    return Input::hasFocus() ? Time::timeAsDouble() + TIME_TOLERANCE < deadline : framesLeft-- > 0;
+}
+
+long FramesFor(double seconds) { return static_cast<long>(std::ceil(seconds / FixedClock::DEFAULT_STEP - 1e-6)); }
 
 const HeadlessDriver::Options& Prepare(const HeadlessDriver::Options& options) {
     Application::ResetEngine();
@@ -44,13 +55,15 @@ void HeadlessDriver::Step(int frames) {
 
 void HeadlessDriver::StepSeconds(double seconds) {
     const double until = Time::timeAsDouble() + seconds;
-    while (Time::timeAsDouble() + TIME_TOLERANCE < until) application_.RunFrame();
+    long frames = FramesFor(seconds);
+    while (StillOut(until, frames)) application_.RunFrame();
 }
 
 bool HeadlessDriver::RunUntil(const std::function<bool()>& condition, double timeoutSeconds) {
     const double deadline = Time::timeAsDouble() + timeoutSeconds;
+    long frames = FramesFor(timeoutSeconds);
     while (!condition()) {
-        if (Time::timeAsDouble() + TIME_TOLERANCE >= deadline) return false;
+        if (!StillOut(deadline, frames)) return false;
         application_.RunFrame();
     }
     return true;
@@ -83,6 +96,11 @@ void HeadlessDriver::PressBack() {
 void HeadlessDriver::PressKey(Key key) {
     Input::Queue(InputEvent::KeyDown(key));
     Input::Queue(InputEvent::KeyUp(key));
+    Step();
+}
+
+void HeadlessDriver::SetFocus(bool focused) {
+    Input::Queue(focused ? InputEvent::FocusGained() : InputEvent::FocusLost());
     Step();
 }
 

@@ -58,6 +58,8 @@ public:
     void Tap(Vector2 screenPosition);
     void PressBack();
     void PressKey(Key key);
+    // The window loses the focus (false) or gets it back (true), then one frame.
+    void SetFocus(bool focused);
 
     GameObject* Find(std::string_view path) const;
     bool IsActive(std::string_view path) const;

@@ -11,8 +11,9 @@ namespace {
 struct InputState {
     std::vector<InputEvent> queued;
     std::set<Key> held, down, up;
-    bool pointerHeld = false, pointerDown = false, pointerUp = false, quit = false;
+    bool pointerHeld = false, pointerDown = false, pointerUp = false, quit = false, focused = true;
     Vector2 pointer;
+    std::function<void()> keyHandler;
 };
 
 InputState& State() { return EngineContext::Current().Slot<InputState>(); }
@@ -28,8 +29,11 @@ bool Input::GetPointerDown() { return State().pointerDown; }
 bool Input::GetPointerUp() { return State().pointerUp; }
 Vector2 Input::pointerPosition() { return State().pointer; }
 bool Input::quitRequested() { return State().quit; }
+bool Input::hasFocus() { return State().focused; }
 
 void Input::Queue(const InputEvent& event) { State().queued.push_back(event); }
+
+void Input::SetKeyHandler(std::function<void()> handler) { State().keyHandler = std::move(handler); }
 
 void Input::BeginFrame() {
     InputState& s = State();
@@ -67,7 +71,13 @@ void Input::BeginFrame() {
                 EventSystem::PointerMove(e.position);
                 break;
             case InputEvent::Type::Quit: s.quit = true; break;
+            case InputEvent::Type::FocusLost: s.focused = false; break;
+            case InputEvent::Type::FocusGained: s.focused = true; break;
         }
+    }
+    if (s.keyHandler) {
+        const auto handler = s.keyHandler;  // it may replace itself
+        handler();
     }
 }
 

@@ -3,6 +3,7 @@
 // key and pointer state change, pointer presses and releases go through the hit test to the
 // interface (button clicks run then), and the "down"/"up" queries answer true for that frame.
 // The back key (Android back, Escape on desktop) reads as Key::Escape.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,9 +32,14 @@ public:
     static void Queue(const InputEvent& event);
     // Whether a Quit event arrived (the window was closed).
     static bool quitRequested();
+    // Whether the window has the player's attention (true until a FocusLost arrives).
+    static bool hasFocus();
 
     // Engine use: applies the queued events at the start of a frame.
     static void BeginFrame();
+    // Runs at the end of that input step, after the clicks, so that a key acts on the frame
+    // and at the moment a tap would; an empty one removes it.
+    static void SetKeyHandler(std::function<void()> handler);
 };
 
 }  // namespace engine

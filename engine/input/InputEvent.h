@@ -7,7 +7,7 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Back, Quit };
+    enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Back, Quit, FocusLost, FocusGained };
 
     Type type = Type::PointerMove;
     Vector2 position;
@@ -20,6 +20,9 @@ struct InputEvent {
     static InputEvent KeyUp(Key k) { return {Type::KeyUp, {}, k}; }
     static InputEvent Back() { return {Type::Back, {}, Key::Escape}; }
     static InputEvent Quit() { return {Type::Quit, {}, Key::Unknown}; }
+    // The window went behind another or was minimised, and came back.
+    static InputEvent FocusLost() { return {Type::FocusLost, {}, Key::Unknown}; }
+    static InputEvent FocusGained() { return {Type::FocusGained, {}, Key::Unknown}; }
 };
 
 }  // namespace engine

@@ -58,11 +58,14 @@ bool Application::Start() {
 
 void Application::RunFrame() {
     if (!clock_ && !Start()) return;
-    Time::BeginFrame(clock_->NextDelta());
+    const double delta = clock_->NextDelta();  // read even out of focus: no jump when it returns
+    Time::BeginFrame(Input::hasFocus() ? delta : 0);
     const float dt = Time::deltaTime();
     backend_->PollEvents();
     Canvas::UpdateAllLayouts();
+    const bool hadFocus = Input::hasFocus();
     Input::BeginFrame();
+    if (Input::hasFocus() != hadFocus) AudioBackend::Current().SetPaused(!Input::hasFocus());
     if (Input::quitRequested()) Quit(0);
     AdProvider::Current().Update(dt);
     World& world = World::Get();

@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop. One frame, in order:
-//   1. the clock advances (Time), canvases fit the screen
+//   1. the clock advances (Time), canvases fit the screen; out of focus it stands still, so
+//      nothing of the game moves unseen, and the sound is paused until the focus returns
 //   2. input: the backend's events are applied; presses and releases reach the interface,
 //      so click handlers run here; advert events arrive
 //   3. Start of components that are due, then Update of enabled components

@@ -151,7 +151,19 @@ bool SdlAudio::IsPlaying(Voice voice) const {
     return channel >= 0 && (Mix_Playing(channel) || voices_.at(voice).loop);
 }
 
+void SdlAudio::SetPaused(bool paused) {
+    paused_ = paused;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 void SdlAudio::Update(float) {
+    if (paused_) return;  // a paused voice is no finished one: nothing starts again
     if (music_.voice && !Mix_PlayingMusic()) {
         if (music_.loop && Mix_PlayMusic(music_.stream, -1) == 0) {
             music_.playedLooping = true;  // looping was asked for after it started

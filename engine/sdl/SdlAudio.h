@@ -34,6 +34,7 @@ public:
     bool IsPlaying(Voice voice) const override;
     void Update(float deltaTime) override;
     void StopAll() override;
+    void SetPaused(bool paused) override;
 
 private:
     struct Playing {
@@ -66,6 +67,7 @@ private:
     std::unordered_map<Voice, Playing> voices_;
     std::vector<Voice> owners_;  // the voice on each channel
     Voice next_ = 1;
+    bool paused_ = false;
     int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;
 };
 

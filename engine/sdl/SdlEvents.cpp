@@ -39,6 +39,13 @@ std::optional<InputEvent> SdlEvents::Translate(const SDL_Event& event, const Let
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
             return InputEvent::PointerUp(At(event.button.x, event.button.y, window));
         case SDL_MOUSEMOTION: return InputEvent::PointerMove(At(event.motion.x, event.motion.y, window));
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: return InputEvent::FocusLost();
+                case SDL_WINDOWEVENT_FOCUS_GAINED: return InputEvent::FocusGained();
+                default: return std::nullopt;
+            }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) return std::nullopt;  // a held key is one press

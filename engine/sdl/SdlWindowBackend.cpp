@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlEvents.h"
 #include "engine/sdl/SdlLibraries.h"
+#include "engine/sdl/WindowPlace.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -87,8 +88,11 @@ bool SdlWindowBackend::Start() {
     // on X11) shows it for a fraction. Only the window's surface heeds this, so an accelerated
     // renderer is left as it is.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WIDTH, DEFAULT_HEIGHT,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const std::optional<WindowPlace> place = WindowPlace::Stored(Displays());
+    window_ = place ? SDL_CreateWindow(TITLE, place->x, place->y, place->width, place->height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)
+                    : SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WIDTH,
+                                       DEFAULT_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     const char* askedDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);  // a player's choice stands
     const bool driverAskedFor = askedDriver && *askedDriver;
     if (window_ && (driverAskedFor || GraphicsDeviceLikely()))
@@ -119,6 +123,7 @@ void SdlWindowBackend::Stop() {
     measurer_ = nullptr;
     audio_ = nullptr;
     frame_.reset();  // its textures belong to the renderer
+    KeepPlace();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr;
@@ -156,6 +161,26 @@ void SdlWindowBackend::PollEvents() {
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullScreen();
         if (auto input = SdlEvents::Translate(event, window)) Input::Queue(*input);
     }
+}
+
+std::vector<Rect> SdlWindowBackend::Displays() {
+    std::vector<Rect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0)
+            displays.push_back({static_cast<float>(bounds.x), static_cast<float>(bounds.y),
+                                static_cast<float>(bounds.w), static_cast<float>(bounds.h)});
+    }
+    return displays;
+}
+
+void SdlWindowBackend::KeepPlace() {
+    // A full-screen window says nothing of the window the player arranged.
+    if (!window_ || !keepsPlace_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    WindowPlace place;
+    SDL_GetWindowPosition(window_, &place.x, &place.y);
+    SDL_GetWindowSize(window_, &place.width, &place.height);
+    place.Store();
 }
 
 void SdlWindowBackend::ToggleFullScreen() {

@@ -1,10 +1,14 @@
 #pragma once
 // The game in a window: portrait 9:16 (540 x 960 to begin with, resizable), the screen of the
 // reference size letterboxed into it; F11 toggles full screen; closing the window ends the
-// loop after the frame in progress. The clock is real time; sound goes through SDL_mixer
+// loop after the frame in progress. The window opens where it was last closed (kept in the
+// preferences). The clock is real time; sound goes through SDL_mixer
 // (silent when no device opens); text is measured with the real fonts.
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
 
 #include "engine/platform/PlatformBackend.h"
 
@@ -40,8 +44,12 @@ public:
 protected:
     // For a platform that sizes the window itself (the browser's page).
     SDL_Window* window() const { return window_; }
+    // Such a platform keeps no place of its own.
+    void SetKeepsPlace(bool keeps) { keepsPlace_ = keeps; }
 
 private:
+    static std::vector<Rect> Displays();
+    void KeepPlace();
     void ToggleFullScreen();
     void WaitForNextFrame();
 
@@ -57,6 +65,7 @@ private:
     std::uint64_t lastFrameTicks_ = 0;
     const Scene* shownScene_ = nullptr;
     bool firstShown_ = false;
+    bool keepsPlace_ = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/flow/Autoplay.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/ads/SimulatedAdProvider.h"
@@ -11,6 +12,7 @@
 #include "game/ads/SimulatedAdView.h"
 #include "game/flow/AutoplayLines.h"
 #include "game/flow/Gameplay.h"
+#include "game/flow/KeyboardPlay.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/GameSystem.h"
 #include "game/popups/GamePopupIds.h"
@@ -42,7 +44,9 @@ Autoplay::~Autoplay() {
 double Autoplay::Now() const { return engine::Time::timeAsDouble(); }
 
 void Autoplay::Print(const engine::Json& line) {
-    out_ << line.dump() << '\n';
+    engine::Json timed = line;
+    timed["time"] = std::round(Now() * 1000) / 1000;  // game seconds, to the millisecond
+    out_ << timed.dump() << '\n';
     out_.flush();
     lastProgress_ = Now();
 }
@@ -87,10 +91,13 @@ bool Autoplay::Step() {
         looking_ = control;
         lookingSince_ = Now();
     }
+    // By keys, the look moves the focus to the control, a Tab a frame, so the press comes on the
+    // very frame a tap would: the game runs the same frames either way.
+    if (control && FocusTowards(*control)) return true;
     if (control && Now() - lookingSince_ >= options_.thinkTime) {
         const bool title = control->parent() == title_.get();
         const bool accept = control->name() == WATCH;
-        if (driver_.Click(control->Path())) {  // a click runs a frame
+        if (Press(*control)) {  // a press runs a frame
             titlePassed_ |= title;
             offerAccepted_ |= accept;
             looking_.reset();
@@ -99,6 +106,45 @@ bool Autoplay::Step() {
     }
     driver_.Step();
     return true;
+}
+
+bool Autoplay::Press(engine::GameObject& control) {
+    if (options_.input == Input::Keys) return PressByKeys(control);
+    return driver_.Click(control.Path());
+}
+
+bool Autoplay::NeedsFocus(const engine::GameObject& control) const {
+    return control.parent() != dialog_.get() && control.name() != CLOSE;
+}
+
+bool Autoplay::FocusTowards(engine::GameObject& control) {
+    const KeyboardPlay* keyboard = KeyboardPlay::Instance.get();
+    auto* button = control.GetComponent<engine::Button>();
+    if (options_.input != Input::Keys || !keyboard || !button || !NeedsFocus(control) || keyboard->focused() == button)
+        return false;
+    driver_.PressKey(engine::Key::Tab);
+    return true;
+}
+
+bool Autoplay::PressByKeys(engine::GameObject& control) {
+    auto* button = control.GetComponent<engine::Button>();
+    const KeyboardPlay* keyboard = KeyboardPlay::Instance.get();
+    if (!button || !keyboard) return false;
+    engine::Key key = engine::Key::Return;
+    if (control.parent() == dialog_.get()) {
+        if (control.name() == "btnYes") key = engine::Key::Y;
+        if (control.name() == "btnNo") key = engine::Key::N;
+    } else if (control.name() == CLOSE) {
+        key = engine::Key::Escape;
+    } else if (keyboard->focused() != button) {
+        return false;  // the focus is still on its way
+    }
+    const engine::Ref<engine::Button> pressed(button);
+    const engine::Ref<engine::GameObject> shown(&control);
+    const int before = button->clickCount();
+    driver_.PressKey(key);
+    // An advert's screen takes Escape itself and closes without a click of its control.
+    return (pressed && pressed->clickCount() > before) || !shown || !shown->activeInHierarchy();
 }
 
 bool Autoplay::DaysDone() const {

@@ -2,8 +2,9 @@
 // A bot that plays the game through its real interface, as a player would: it looks at the
 // screen each frame and, after a moment's thought, presses the control a player would press —
 // Continue or New game on the title, Next, Yes or No by its policy, the close control of a
-// popup or of an advert. It prints one JSON object per line as things happen (questions with the stats after
-// the answer, day summaries, challenges, side effects, the game's end), and stops after the
+// popup or of an advert — by tapping it, or by the keys a keyboard player would use. It prints
+// one JSON object per line as things happen (questions with the stats after the answer, day
+// summaries, challenges, side effects, the game's end), each with the game time, and stops after the
 // given number of days, at a game over, or when nothing has happened for too long.
 #include <cstdint>
 #include <ostream>
@@ -23,8 +24,11 @@ public:
     static constexpr int EXIT_STALLED = 3;
     static constexpr int EXIT_QUESTION_BEHIND_POPUP = 4;
 
+    enum class Input { Taps, Keys };
+
     struct Options {
         AutoplayPolicy::Kind policy = AutoplayPolicy::Kind::Wise;
+        Input input = Input::Taps;
         int days = 1;
         bool newGame = false;
         // Accepts each reward offer once and watches the advert until it has earned the reward
@@ -68,6 +72,14 @@ private:
     engine::GameObject* AnswerControl();
     // The child button of `parent` when it would take a tap, or null.
     static engine::GameObject* Ready(engine::GameObject* parent, std::string_view child);
+    // Presses `control` as `options_.input` says; true when the press is done (a key press
+    // that only moves the focus towards it is not).
+    bool Press(engine::GameObject& control);
+    bool PressByKeys(engine::GameObject& control);
+    // Whether a key press reaches `control` only through the focus (not Yes, No, Next or a close).
+    bool NeedsFocus(const engine::GameObject& control) const;
+    // By keys, one Tab towards `control` when the focus is not on it yet; true when pressed.
+    bool FocusTowards(engine::GameObject& control);
     engine::GameObject* Found(engine::Ref<engine::GameObject>& cached, std::string_view path) const;
     bool DaysDone() const;
     void Print(const engine::Json& line);

@@ -4,6 +4,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tweens/Tweens.h"
+#include "game/foundation/ComfortSettings.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
 #include "game/scene/AudioSystem.h"
@@ -65,7 +66,7 @@ engine::Routine CoinPile::Fill(std::int32_t targetGold) {
         coin->SetEnabled(true);
         if (auto* sprite = coin->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(true);
         coin->Fall();
-        co_await Utils::WAIT_0_DOT_1_SECOND;
+        co_await engine::WaitForSeconds(ComfortSettings::Motion(COIN_INTERVAL));
     }
     if (version != version_) co_return;
     SetCoinSound(false);

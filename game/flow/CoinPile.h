@@ -13,6 +13,8 @@
 
 class CoinPile {
 public:
+    static constexpr float COIN_INTERVAL = 0.1f;  // between two coins' drops
+
     // `coins` is the pile as the scene sets it; `shownCount` counts the coins shown. Both
     // belong to the owner and outlive the pile.
     CoinPile(std::vector<engine::Ref<Coin>>& coins, std::int32_t& shownCount);

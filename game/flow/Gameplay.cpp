@@ -19,6 +19,7 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/PetCatalogue.h"
 #include "game/ads/RewardManager.h"
+#include "game/foundation/ComfortSettings.h"
 #include "game/foundation/ObjectPool.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
@@ -244,12 +245,12 @@ void Gameplay::ShowPopup(engine::GameObject& popup) {
 void Gameplay::HidePopup(engine::GameObject& popup) { GameSystem::DoEffectDisappear(popup, 1, 0, 0.1f, 1.1f); }
 
 void Gameplay::ChangeToNight() {
-    if (morningBackground) engine::Tweens::Fade(*morningBackground, 0, DAY_LAYER_FADE_TIME);
+    if (morningBackground) engine::Tweens::Fade(*morningBackground, 0, ComfortSettings::Motion(DAY_LAYER_FADE_TIME));
     if (houseManager) houseManager->ChangeToNight();
 }
 
 void Gameplay::ChangeToDay() {
-    if (morningBackground) engine::Tweens::Fade(*morningBackground, 1, DAY_LAYER_FADE_TIME);
+    if (morningBackground) engine::Tweens::Fade(*morningBackground, 1, ComfortSettings::Motion(DAY_LAYER_FADE_TIME));
     if (houseManager) houseManager->ChangeToDay();
 }
 
@@ -333,7 +334,7 @@ engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> 
     GameSystem::HoldKingdomForAnswer();  // its changes land once, with the page no longer waiting
     if (!page->happyEnding.empty()) {
         ReignRecordsFile::RecordEnding(*kingdomStat, page->eventId);
-        if (ObjectPool* pool = ObjectPool::Instance.get()) pool->PoolGet("HappyEnding", {0, 0, 0});
+        ShowHappyEndingCaption();
     }
     const Selection& yes = page->selectionYes;
     co_await ShowSideEffect(yes.changePeople, yes.changeHappiness, yes.changeGold,
@@ -344,6 +345,17 @@ engine::Routine Gameplay::IEStorytellerPage(std::shared_ptr<const KingdomEvent> 
     co_await waitUntilButtonClicked;
     // A page is not one of the day's questions.
     StartCoroutine(IEStartQuestion());
+}
+
+void Gameplay::ShowHappyEndingCaption() {
+    ObjectPool* pool = ObjectPool::Instance.get();
+    engine::GameObject* caption = pool ? pool->PoolGet("HappyEnding", {0, 0, 0}) : nullptr;
+    // Over the page it crowns, not under the page's dimming: on the caption layer, in its units,
+    // and started again there.
+    if (!caption || !canvasCaption || caption->parent() == canvasCaption.get()) return;
+    caption->SetActive(false);
+    caption->SetParent(canvasCaption.get(), false);
+    caption->SetActive(true);
 }
 
 engine::Routine Gameplay::IEPreEvent() { co_await engine::WaitForFrame(); }
@@ -383,7 +395,7 @@ engine::Routine Gameplay::IEFallCoin(std::int32_t targetGold) { return coinPile_
 
 engine::Routine Gameplay::ShowSideEffect(std::int32_t people, std::int32_t happiness, std::int32_t gold,
                                          LocalizedText message) {
-    co_await engine::WaitForSeconds(SIDE_EFFECT_PAUSE);
+    co_await engine::WaitForSeconds(ComfortSettings::Motion(SIDE_EFFECT_PAUSE));
     co_await IEShowPopupAndWait(std::string(GamePopupIds::popupSideEffect), Data(std::move(message)));
     co_await IEChangeStat(people, happiness, gold);
 }
@@ -540,18 +552,18 @@ engine::Routine Gameplay::IEChangeStat(std::int32_t people, std::int32_t happine
     if (people != 0) {
         height = 0;
         statNotices_.Start(statusPeople, height, people);
-        co_await Utils::WAIT_0_DOT_2_SECOND;
+        co_await engine::WaitForSeconds(ComfortSettings::Paced(NOTICE_GAP));
     }
     if (happiness != 0) {
         height += NOTICE_STEP;
         statNotices_.Start(statusHappy, height, happiness);
-        co_await Utils::WAIT_0_DOT_2_SECOND;
+        co_await engine::WaitForSeconds(ComfortSettings::Paced(NOTICE_GAP));
     }
     if (gold != 0) {
         height += NOTICE_STEP;
         statNotices_.Start(statusGold, height, gold);
         co_await IEFallCoin(kingdom->gold);
-        co_await Utils::WAIT_0_DOT_2_SECOND;
+        co_await engine::WaitForSeconds(ComfortSettings::Paced(NOTICE_GAP));
     }
     UpdateDisplay();
 }
@@ -595,9 +607,10 @@ engine::Routine Gameplay::IEDayEnd() {
     GameSystem::ReleaseKingdom();
     Save();
     ChangeToDay();
-    if (txtDay) engine::Tweens::Tint(*txtDay, engine::Color::White().WithAlpha(0), DAY_LABEL_FADE_TIME);
-    co_await engine::WaitForSeconds(NEW_DAY_PAUSE);
-    if (txtDay) engine::Tweens::Tint(*txtDay, engine::Color::White(), DAY_LABEL_FADE_TIME);
+    const float labelFade = ComfortSettings::Motion(DAY_LABEL_FADE_TIME);
+    if (txtDay) engine::Tweens::Tint(*txtDay, engine::Color::White().WithAlpha(0), labelFade);
+    co_await engine::WaitForSeconds(ComfortSettings::Motion(NEW_DAY_PAUSE));
+    if (txtDay) engine::Tweens::Tint(*txtDay, engine::Color::White(), labelFade);
     UpdateDisplay();
     StartCoroutine(IEStartQuestion());
 }

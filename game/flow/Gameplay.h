@@ -53,6 +53,7 @@ public:
     static constexpr float DAY_LAYER_FADE_TIME = 2.0f;
     static constexpr float DAY_LABEL_FADE_TIME = 1.0f, NEW_DAY_PAUSE = 2.0f;
     static constexpr float SIDE_EFFECT_PAUSE = 1.0f;
+    static constexpr float NOTICE_GAP = 0.2f;  // between the notices of one change
     static constexpr std::string_view NO_EVENT_MATCH = "No event match! Please add more event!";
     static constexpr std::string_view MINI_GAME_UNLOCKED = "Mini game unlocked";
     static constexpr std::string_view TITLE_GAME_OVER = "GAME OVER";
@@ -73,8 +74,9 @@ public:
     static inline GameplayWatcher* watcher = nullptr;
 
     // ---- set in the scene ----
-    engine::Ref<engine::GameObject> canvas;       // the interface root; the bound paths start here
-    engine::Ref<engine::GameObject> canvasStart;  // the title layer
+    engine::Ref<engine::GameObject> canvas;         // the interface root; the bound paths start here
+    engine::Ref<engine::GameObject> canvasStart;    // the title layer
+    engine::Ref<engine::GameObject> canvasCaption;  // above the popups: the ending's caption
     engine::Ref<engine::GameObject> npcCharacter;
     engine::Ref<engine::SpriteRenderer> morningBackground;  // the day layer over the night scene
     engine::Ref<BackgroundManager> houseManager;            // the city behind the throne room
@@ -82,8 +84,8 @@ public:
     engine::Ref<engine::GameObject> pet;
     std::vector<engine::Ref<Coin>> coins;  // the treasure pile
     std::vector<engine::Ref<StoryObject>> storyObjects;
-    ENGINE_FIELDS(Gameplay, canvas, canvasStart, npcCharacter, morningBackground, houseManager, castleLayer, pet, coins,
-                  storyObjects)
+    ENGINE_FIELDS(Gameplay, canvas, canvasStart, canvasCaption, npcCharacter, morningBackground, houseManager,
+                  castleLayer, pet, coins, storyObjects)
 
     // ---- found under `canvas` when created ----
     engine::Ref<engine::GameObject> statusGold, statusPeople, statusHappy;  // the change notices
@@ -134,6 +136,7 @@ public:
     void ChangeToDay();
     void ChangeToNight();
     void CreatePet(engine::Sprite petSprite);
+    void ShowHappyEndingCaption();
 
     // ---- the event choice ----
     void PrepareCurrentEvent() { eventSelection.PrepareCurrentEvent(); }

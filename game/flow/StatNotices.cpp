@@ -8,6 +8,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RichText.h"
+#include "game/foundation/ComfortSettings.h"
 #include "game/kingdom/Constants.h"
 
 void StatNotices::Start(const engine::Ref<engine::GameObject>& notice, float positionY, std::int32_t value) {
@@ -27,8 +28,10 @@ void StatNotices::Hide(const engine::Ref<engine::GameObject>& notice) {
 engine::Routine StatNotices::Show(engine::Ref<engine::GameObject> notice, float positionY, std::int32_t value) {
     if (!notice) co_return;
     if (auto* label = notice->GetComponentInChildren<engine::RichText>(true)) {
-        label->text = value > 0 ? "+" + std::to_string(value) : std::to_string(value);
-        label->color = value > 0 ? Constants::COLOR_GREEN : Constants::COLOR_RED;
+        label->text = Text(value, ComfortSettings::signNotices());
+        label->color = ComfortSettings::signNotices() ? SIGN_COLOR
+                       : value > 0                    ? Constants::COLOR_GREEN
+                                                      : Constants::COLOR_RED;
     }
     engine::Ref<engine::CanvasGroup> group(notice->GetComponent<engine::CanvasGroup>());
     engine::Transform& t = notice->transform();
@@ -36,12 +39,21 @@ engine::Routine StatNotices::Show(engine::Ref<engine::GameObject> notice, float 
     if (group) {
         engine::Tweens::Kill(*group);
         group->alpha = 0;
-        engine::Tweens::Fade(*group, 1, MOVE_TIME);
     }
-    t.SetPosition({START_X, positionY, 0});
-    engine::Tweens::MoveX(t, SHOWN_X, MOVE_TIME);
+    // With reduced motion the notice fades in and out in its place; it stays as long to be read.
+    const bool still = ComfortSettings::reducedMotion();
+    const float moveTime = ComfortSettings::Motion(MOVE_TIME);
+    if (group) engine::Tweens::Fade(*group, 1, moveTime);
+    t.SetPosition({still ? SHOWN_X : START_X, positionY, 0});
+    if (!still) engine::Tweens::MoveX(t, SHOWN_X, moveTime);
     co_await engine::WaitForSeconds(SHOWN_TIME);
     if (!notice) co_return;
-    engine::Tweens::MoveX(notice->transform(), LEAVE_X, MOVE_TIME);
-    if (group) engine::Tweens::Fade(*group, 0, MOVE_TIME);
+    if (!still) engine::Tweens::MoveX(notice->transform(), LEAVE_X, moveTime);
+    if (group) engine::Tweens::Fade(*group, 0, moveTime);
+}
+
+std::string StatNotices::Text(std::int32_t value, bool signs) {
+    const std::string number = std::to_string(value < 0 ? -static_cast<std::int64_t>(value) : value);
+    if (signs) return value > 0 ? "\u2191 +" + number : "\u2193 \u2212" + number;  // an arrow and a true minus
+    return value > 0 ? "+" + number : std::to_string(value);
 }

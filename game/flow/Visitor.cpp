@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/routines/Waits.h"
 #include "engine/tweens/Tweens.h"
+#include "game/foundation/ComfortSettings.h"
 #include "game/kingdom/Constants.h"
 #include "game/scene/HolyLight.h"
 
@@ -35,12 +36,25 @@ engine::Routine Visitor::GoInside(std::string characterCode) {
         }
         renderer_->flipX = false;
     }
+    co_await Walk(Constants::NPC_RIGHT_POSITION, Constants::NPC_LEFT_POSITION, -Constants::SHAKING_ANIMATION_ANGLE);
+}
+
+engine::Routine Visitor::Walk(float fromX, float toX, float angle) {
     engine::Transform& t = character_->transform();
-    t.SetPosition({Constants::NPC_RIGHT_POSITION, t.position().y, 0});
-    engine::Tweens::MoveX(t, Constants::NPC_LEFT_POSITION, Constants::NPC_WALK_TIME).SetEase(engine::Ease::Linear);
-    host_.StartCoroutine(Shake(character_, -Constants::SHAKING_ANIMATION_ANGLE, Constants::SHAKING_ANIMATION_SPEED,
+    const float time = ComfortSettings::Motion(Constants::NPC_WALK_TIME);
+    if (ComfortSettings::reducedMotion()) {
+        // Appears where the walk would end, upright, after the walk's shortened pause.
+        engine::Tweens::Kill(t);
+        t.SetPosition({toX, t.position().y, 0});
+        t.SetRotation(0);
+        co_await engine::WaitForSeconds(time);
+        co_return;
+    }
+    t.SetPosition({fromX, t.position().y, 0});
+    engine::Tweens::MoveX(t, toX, time).SetEase(engine::Ease::Linear);
+    host_.StartCoroutine(Shake(character_, angle, ComfortSettings::Paced(Constants::SHAKING_ANIMATION_SPEED),
                                Constants::SHAKING_ANIMATION_TIMES));
-    co_await engine::WaitForSeconds(Constants::NPC_WALK_TIME);
+    co_await engine::WaitForSeconds(time);
 }
 
 engine::Routine Visitor::GoOutside(std::string characterCode) {
@@ -53,12 +67,9 @@ engine::Routine Visitor::GoOutside(std::string characterCode) {
     // The dragons leave backwards.
     if (renderer_ && characterCode != CHARACTER_GOOD_DRAGON && characterCode != CHARACTER_EVIL_DRAGON)
         renderer_->flipX = true;
-    engine::Tweens::MoveX(character_->transform(), Constants::NPC_RIGHT_POSITION, Constants::NPC_WALK_TIME)
-        .SetEase(engine::Ease::Linear);
-    host_.StartCoroutine(Shake(character_, Constants::SHAKING_ANIMATION_ANGLE, Constants::SHAKING_ANIMATION_SPEED,
-                               Constants::SHAKING_ANIMATION_TIMES));
-    co_await engine::WaitForSeconds(Constants::NPC_WALK_TIME);
-    if (angel) co_await engine::WaitForSeconds(ANGEL_EXTRA_EXIT_TIME);
+    co_await Walk(character_->transform().position().x, Constants::NPC_RIGHT_POSITION,
+                  Constants::SHAKING_ANIMATION_ANGLE);
+    if (angel) co_await engine::WaitForSeconds(ComfortSettings::Motion(ANGEL_EXTRA_EXIT_TIME));
 }
 
 engine::Routine Visitor::Shake(engine::Ref<engine::GameObject> obj, float angle, float speed, int shakeTimes) {

@@ -30,6 +30,10 @@ public:
     static engine::Routine Shake(engine::Ref<engine::GameObject> obj, float angle, float speed, int shakeTimes);
 
 private:
+    // From `fromX` to `toX`, rocking to `angle` first; with reduced motion the character is
+    // simply there.
+    engine::Routine Walk(float fromX, float toX, float angle);
+
     engine::Component& host_;
     engine::Ref<engine::GameObject>& character_;
     engine::Ref<HolyLight>& holyLight_;

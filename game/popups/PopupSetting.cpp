@@ -9,12 +9,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "game/foundation/ComfortSettings.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
 #include "game/kingdom/EventManager.h"
 #include "game/kingdom/FileUtilities.h"
 #include "game/kingdom/save/SaveCodec.h"
 #include "game/kingdom/GameSystem.h"
+#include "game/kingdom/LocalizedFormat.h"
 #include "game/popups/GamePopupIds.h"
 #include "game/scene/AudioSystem.h"
 #include "packages/mini-popup/UIManager.h"
@@ -65,6 +68,22 @@ void Bind(const engine::Ref<engine::Button>& button, engine::Ref<PopupSetting> p
     });
 }
 
+void ShowValue(const engine::Ref<engine::Button>& button, std::string_view key, std::string_view fallback) {
+    if (!button) return;
+    if (auto* label = Utils::GetChildComponent<engine::RichText>(button->gameObject(), "txtValue"))
+        label->text = LocalizedFormat::Text(key, fallback);
+}
+
+struct SpeedText {
+    std::string_view key, fallback;
+};
+constexpr SpeedText SPEED_TEXTS[] = {
+    {"UI_SpeedSlow", "Slow"}, {"UI_SpeedNormal", "Normal"}, {"UI_SpeedFast", "Fast"}, {"UI_SpeedInstant", "Instant"}};
+
+void ShowSwitch(const engine::Ref<engine::Button>& button, bool on) {
+    ShowValue(button, on ? "UI_On" : "UI_Off", on ? "On" : "Off");
+}
+
 }  // namespace
 
 void PopupSetting::OnCustomStart() {
@@ -81,11 +100,19 @@ void PopupSetting::OnCustomStart() {
     PaintTrack(btnSound, IsOn(AudioSystem::PREF_SOUND));
     Bind(btnMusic, this, &PopupSetting::MusicButtonClick);
     Bind(btnSound, this, &PopupSetting::SoundButtonClick);
+    btnTextSpeed = Utils::GetChildComponent<engine::Button>(popup, "btnTextSpeed");
+    btnReducedMotion = Utils::GetChildComponent<engine::Button>(popup, "btnReducedMotion");
+    btnSignNotices = Utils::GetChildComponent<engine::Button>(popup, "btnSignNotices");
+    Bind(btnTextSpeed, this, &PopupSetting::TextSpeedButtonClick);
+    Bind(btnReducedMotion, this, &PopupSetting::ReducedMotionButtonClick);
+    Bind(btnSignNotices, this, &PopupSetting::SignNoticesButtonClick);
+    ShowComfort();
 }
 
 void PopupSetting::OnCustomShow(const Korvane::MiniPopup::Core::InstantiateData& instantiateData) {
     UIPopupBase::OnCustomShow(instantiateData);
     ShowFlag(engine::Preferences::GetString(Constants::PLAYER_PREF_LANGUAGE, FLAG_LANGUAGE_WHEN_UNSET));
+    ShowComfort();
     GameSystem::DoEffectAppear(gameObject(), 0.8f, 1);
 }
 
@@ -97,6 +124,28 @@ void PopupSetting::SoundButtonClick() { Toggle(AudioSystem::PREF_SOUND, btnSound
 
 void PopupSetting::LanguageButtonClick() {
     Korvane::MiniPopup::UIManager::ShowPopup(GamePopupIds::popupLanguageChoose);
+}
+
+void PopupSetting::TextSpeedButtonClick() {
+    ComfortSettings::SetTextSpeed(ComfortSettings::Next(ComfortSettings::textSpeed()));
+    ShowComfort();
+}
+
+void PopupSetting::ReducedMotionButtonClick() {
+    ComfortSettings::SetReducedMotion(!ComfortSettings::reducedMotion());
+    ShowComfort();
+}
+
+void PopupSetting::SignNoticesButtonClick() {
+    ComfortSettings::SetSignNotices(!ComfortSettings::signNotices());
+    ShowComfort();
+}
+
+void PopupSetting::ShowComfort() {
+    const SpeedText& speed = SPEED_TEXTS[static_cast<int>(ComfortSettings::textSpeed())];
+    ShowValue(btnTextSpeed, speed.key, speed.fallback);
+    ShowSwitch(btnReducedMotion, ComfortSettings::reducedMotion());
+    ShowSwitch(btnSignNotices, ComfortSettings::signNotices());
 }
 
 void PopupSetting::ExportButtonClick() {
@@ -131,7 +180,10 @@ bool PopupSetting::ImportSave(std::string_view bytes) {
     return true;
 }
 
-void PopupSetting::NotifyLanguageChange(const std::string& language) { ShowFlag(language); }
+void PopupSetting::NotifyLanguageChange(const std::string& language) {
+    ShowFlag(language);
+    ShowComfort();
+}
 
 void PopupSetting::ShowFlag(std::string_view language) {
     if (auto* flag = Utils::GetChildComponent<engine::Image>(gameObject(), "imgLanguage"))

@@ -1,7 +1,8 @@
 #pragma once
 // The settings popup: the music and sound switches, whose handles slide between an "on" and
-// an "off" place, the language button with the flag of the language in use, and the save
-// carried between devices (exported as a file, imported from one).
+// an "off" place, the comfort settings (text speed, reduced motion, signs on the stat notices:
+// each button shows its value and steps to the next), the language button with the flag of the
+// language in use, and the save carried between devices (exported as a file, imported from one).
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ public:
     engine::Vector3 soundPos2;
     engine::Ref<engine::RectTransform> handleMusic;
     engine::Ref<engine::RectTransform> handleSound;
+    engine::Ref<engine::Button> btnTextSpeed;
+    engine::Ref<engine::Button> btnReducedMotion;
+    engine::Ref<engine::Button> btnSignNotices;
     ENGINE_DERIVED_FIELDS(PopupSetting, UIPopupBase, musicPos1, musicPos2, soundPos1, soundPos2)
 
     void OnCustomStart() override;
@@ -35,11 +39,15 @@ public:
     void MusicButtonClick();
     void SoundButtonClick();
     void LanguageButtonClick();
+    void TextSpeedButtonClick();
+    void ReducedMotionButtonClick();
+    void SignNoticesButtonClick();
     // The save file as it stands, handed to the player (a download in the browser).
     void ExportButtonClick();
     // A save file from the player replaces the kingdom, and the game starts again from it.
     void ImportButtonClick();
-    ENGINE_ACTIONS(PopupSetting, HidePopup, MusicButtonClick, SoundButtonClick, LanguageButtonClick, ExportButtonClick,
+    ENGINE_ACTIONS(PopupSetting, HidePopup, MusicButtonClick, SoundButtonClick, LanguageButtonClick,
+                   TextSpeedButtonClick, ReducedMotionButtonClick, SignNoticesButtonClick, ExportButtonClick,
                    ImportButtonClick)
 
     // The import itself: false (the kingdom untouched, the player told) for bytes that are no
@@ -50,4 +58,6 @@ public:
 
 private:
     void ShowFlag(std::string_view language);
+    // The comfort buttons' values, in the language in use.
+    void ShowComfort();
 };

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
+#include "game/foundation/ComfortSettings.h"
 
 ENGINE_REGISTER_COMPONENT(Coin)
 
@@ -23,7 +24,8 @@ engine::Routine Coin::IEFall() {
     engine::Transform& t = transform();
     engine::Tweens::Kill(t);  // what an earlier drop left running
     if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(true);
-    t.SetRotation(engine::Random::Range(-MAX_TILT, MAX_TILT));
+    t.SetRotation(engine::Random::Range(-MAX_TILT, MAX_TILT));  // drawn with reduced motion too: a seed replays alike
+    if (ComfortSettings::reducedMotion()) co_return;            // placed where it lands
     const float ground = t.position().y;
     t.SetPosition({t.position().x, ground + MAX_HEIGHT, t.position().z});
     float height = MAX_HEIGHT;

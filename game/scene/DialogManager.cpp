@@ -6,6 +6,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
+#include "game/foundation/ComfortSettings.h"
 #include "game/flow/Gameplay.h"
 #include "game/foundation/Utils.h"
 #include "game/kingdom/Constants.h"
@@ -46,10 +47,16 @@ void Show(const engine::Ref<engine::Button>& button, bool visible) {
     if (button) button->gameObject().SetActive(visible);
 }
 
+// With reduced motion the button is simply there.
 void ShowPoppingIn(const engine::Ref<engine::Button>& button) {
     if (!button) return;
     button->gameObject().SetActive(true);
-    GameSystem::DoEffectAppear(button->gameObject(), 0, 1);
+    if (!ComfortSettings::reducedMotion()) {
+        GameSystem::DoEffectAppear(button->gameObject(), 0, 1);
+        return;
+    }
+    engine::Tweens::Kill(button->transform());
+    button->transform().SetLocalScale({1, 1, 1});
 }
 
 bool EndsSentence(std::string_view sentence) {
@@ -132,12 +139,21 @@ engine::Routine DialogManager::IERunText(engine::Ref<engine::RichText> txt, std:
     onYes = std::move(yes);
     onNo = std::move(no);
     if (!content || !txt) co_return;
-    const std::size_t step = static_cast<std::size_t>(std::max(speed, 1));  // a speed of 0 would never end
+    const int perStep = ComfortSettings::TypingStep(speed);  // never 0 for a typed text: it would never end
+    const std::size_t step = static_cast<std::size_t>(std::max(perStep, 1));
     const std::size_t length = CharacterCount(*content);
     SetTypingSound(true);
     txt->text.clear();
     std::string_view left = *content;
-    skipText = false;
+    skipText = perStep == 0;
+    // Cleared however the run ends, a stopped routine included; the box may be gone by then.
+    struct Typing {
+        engine::Ref<DialogManager> box;
+        ~Typing() {
+            if (box) box->typing_ = false;
+        }
+    } typing{engine::Ref<DialogManager>(this)};
+    typing_ = true;
     // A label rewritten meanwhile (the language changed) is left as it is.
     std::string typed;
     while (txt && txt->text == typed && CharacterCount(txt->text) < length) {
@@ -156,6 +172,12 @@ engine::Routine DialogManager::IERunText(engine::Ref<engine::RichText> txt, std:
         co_await Utils::WAIT_0_DOT_02_SECOND;
     }
     SetTypingSound(false);
+}
+
+bool DialogManager::FinishTyping() {
+    if (!typing_) return false;
+    skipText = true;
+    return true;
 }
 
 engine::Routine DialogManager::IERunSentence() {
@@ -184,12 +206,12 @@ engine::Routine DialogManager::IERunSentence() {
         case DialogShowButtonOption::All:
             Show(btnNext, false);
             ShowPoppingIn(btnYes);
-            co_await engine::WaitForSeconds(BUTTON_APPEAR_GAP);
+            co_await engine::WaitForSeconds(ComfortSettings::Motion(BUTTON_APPEAR_GAP));
             ShowPoppingIn(btnNo);
             break;
         default: break;
     }
-    co_await engine::WaitForSeconds(BUTTONS_SETTLE_TIME);
+    co_await engine::WaitForSeconds(ComfortSettings::Motion(BUTTONS_SETTLE_TIME));
     runAllTextDone = true;
 }
 
@@ -209,13 +231,13 @@ void DialogManager::Next() {
 void DialogManager::FadeIn() {
     if (!canvasGroup) return;
     canvasGroup->alpha = 0;
-    engine::Tweens::Fade(*canvasGroup, 1, FADE_TIME);
+    engine::Tweens::Fade(*canvasGroup, 1, ComfortSettings::Motion(FADE_TIME));
 }
 
 void DialogManager::FadeOut() {
     if (!canvasGroup) return;
     canvasGroup->alpha = 1;
-    engine::Tweens::Fade(*canvasGroup, 0, FADE_TIME);
+    engine::Tweens::Fade(*canvasGroup, 0, ComfortSettings::Motion(FADE_TIME));
 }
 
 void DialogManager::SkipText() { skipText = true; }

@@ -1,7 +1,8 @@
 #pragma once
 // The speech box of the throne room: a typewriter that writes a text into a label a few
 // characters at a time with the typing sound, and a sentence runner that types a question
-// sentence by sentence with Next between them and then offers the answer buttons.
+// sentence by sentence with Next between them and then offers the answer buttons. A tap on
+// the box finishes the sentence being typed.
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,10 +15,11 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/RichText.h"
 #include "game/scene/DialogShowButtonOption.h"
 
-class DialogManager : public engine::Component {
+class DialogManager : public engine::Component, public engine::PointerHandler {
 public:
     using Callback = std::function<void()>;
 
@@ -57,7 +59,8 @@ public:
     void Retell(std::string_view content);
     // The typewriter with the default speed and the question's answers.
     engine::Routine IERunText(engine::Ref<engine::RichText> txt, std::optional<std::string> content);
-    // `speed` characters per 0.02 s step; an absent `content` ends at once and leaves the label.
+    // `speed` characters per 0.02 s step at the normal text speed (the comfort settings scale
+    // it); an absent `content` ends at once and leaves the label.
     engine::Routine IERunText(engine::Ref<engine::RichText> txt, std::optional<std::string> content, int speed,
                               Callback onYes = nullptr, Callback onNo = nullptr);
 
@@ -68,6 +71,11 @@ public:
     void FadeOut();
     void SkipText();
     void ClearText();
+    // Whether a typewriter is writing now.
+    bool typing() const { return typing_; }
+    // Shows the rest of the sentence being typed; false when nothing is being typed.
+    bool FinishTyping();
+    void OnPointerClick(const engine::PointerEvent&) override { FinishTyping(); }
     ENGINE_ACTIONS(DialogManager, OnYesButtonClick, OnNoButtonClick, Next, FadeIn, FadeOut, SkipText, ClearText)
 
     // The sentence splitting of RunTextSentences.
@@ -80,4 +88,5 @@ private:
     void StartSentence();
 
     engine::RoutineHandle sentenceRun_;
+    bool typing_ = false;
 };

@@ -192,6 +192,19 @@ void Settings(GameScreen& screen) {
     WaitForPopup(screen, GamePopupIds::popupSetting);
 }
 
+// The magnifier over a question: what each answer would change, under headings that are no buttons.
+void Magnifier(GameScreen& screen) {
+    PassTitle(screen);
+    ASSERT_NE(UIManager::ShowPopup(GamePopupIds::popupKinhLup), nullptr);
+    WaitForPopup(screen, GamePopupIds::popupKinhLup);
+}
+
+// The settings as a keyboard player sees them: Tab has brought the focus to the text speed.
+void SettingsByKeys(GameScreen& screen) {
+    Settings(screen);
+    for (int i = 0; i < 4; ++i) screen.driver().PressKey(Key::Tab);
+}
+
 // The offer the game makes when a visitor asks the king to watch an advertisement.
 void WatchAds(GameScreen& screen) {
     PassTitle(screen);
@@ -323,8 +336,21 @@ const ScreenCase SCREENS[] = {
      Popup(GamePopupIds::popupSetting),
      "panel",
      true,
-     {"txtTitle", "txtMusic", "txtSound", "txtLanguage", "btnLanguage/txtLabel", "btnExportSave/txtLabel",
-      "btnImportSave/txtLabel"}},
+     {"txtTitle", "txtMusic", "txtSound", "txtTextSpeed", "btnTextSpeed/txtValue", "txtReducedMotion",
+      "btnReducedMotion/txtValue", "txtSignNotices", "btnSignNotices/txtValue", "txtLanguage", "btnLanguage/txtLabel",
+      "btnExportSave/txtLabel", "btnImportSave/txtLabel"}},
+    {"magnifier",
+     Magnifier,
+     Popup(GamePopupIds::popupKinhLup),
+     "panel",
+     true,
+     {"txtTitle", "txtIfYes", "imgYes", "txtIfNo", "imgNo", "txtYesDan", "txtNoVang"}},
+    {"settings_keyboard_focus",
+     SettingsByKeys,
+     Popup(GamePopupIds::popupSetting),
+     "panel",
+     true,
+     {"btnTextSpeed/keyboardFocus", "btnTextSpeed/txtValue"}},
     {"watch_ads",
      WatchAds,
      Popup(GamePopupIds::popupWatchAds),

@@ -130,6 +130,11 @@ def buttons():
     round_button(s, 55, 50, 46, "#d9493f", "#ffd0c8")
     glyph_stroke(s, D("M", 38, 33, "L", 72, 67, "M", 72, 33, "L", 38, 67), 11)
     out.append(s)
+    # the keyboard's focus: a bright gold ring laid over the button in focus
+    s = ui("ui_focus_frame", 376, 180)
+    s.path(rounded_rect(6, 6, 364, 168, 60), "none", P.OUTLINE, 14)
+    s.path(rounded_rect(6, 6, 364, 168, 60), "none", "#ffd34a", 8)
+    out.append(s)
     s = ui("ui_in_use", 110, 110)
     round_button(s, 55, 50, 46, "#4caf50", "#d0f0c8")
     glyph_stroke(s, D("M", 34, 52, "L", 50, 68, "L", 76, 36), 11)

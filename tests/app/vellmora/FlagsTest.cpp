@@ -30,9 +30,10 @@ TEST(ArgumentsFromQuery, NamesTheFlagsAPageAddressCarries) {
 
 TEST(ParseFlags, ReadsEachFlagAndItsValue) {
     std::string error;
-    const auto flags = ParseFlags({"--headless", "--autoplay", "random", "--days", "12", "--new-game", "--watch-ads",
-                                   "--seed", "18446744073709551615", "--quit-after", "2.5", "--data-dir", "d"},
-                                  error);
+    const auto flags = ParseFlags(
+        {"--headless", "--autoplay", "random", "--days", "12", "--new-game", "--watch-ads", "--seed",
+         "18446744073709551615", "--quit-after", "2.5", "--data-dir", "d", "--autoplay-input", "keys", "--think", "0"},
+        error);
     ASSERT_TRUE(flags) << error;
     EXPECT_TRUE(flags->headless);
     EXPECT_EQ(flags->autoplay, "random");
@@ -42,6 +43,8 @@ TEST(ParseFlags, ReadsEachFlagAndItsValue) {
     EXPECT_EQ(flags->seed, 18446744073709551615u);
     EXPECT_EQ(flags->quitAfter, 2.5);
     EXPECT_EQ(flags->dataDir, "d");
+    EXPECT_EQ(flags->autoplayInput, "keys");
+    EXPECT_EQ(flags->think, 0.0);
 }
 
 TEST(ParseFlags, RefusesWhatItCannotPlayWithAReason) {
@@ -58,6 +61,9 @@ TEST(ParseFlags, RefusesWhatItCannotPlayWithAReason) {
         {{"--data-dir", ""}, "--data-dir: \"\" is not a valid DIR"},
         {{"--days", "3"}, "--days and --new-game need --autoplay"},
         {{"--watch-ads"}, "--watch-ads needs --autoplay"},
+        {{"--autoplay", "wise", "--autoplay-input", "mouse"}, "--autoplay-input: \"mouse\" is not a valid HOW"},
+        {{"--think", "-1"}, "--think: \"-1\" is not a valid SECONDS"},
+        {{"--autoplay-input", "keys"}, "--autoplay-input and --think need --autoplay"},
         {{"--at", "2"}, "--at needs --screenshot"},
         {{"--screenshot", "s.png", "--at", "5", "--quit-after", "1"},
          "--quit-after ends the run before the --at time of the screenshot"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/input/Input.h"
@@ -77,6 +78,43 @@ TEST(HeadlessDriver, ADriverStartsFromAFreshEngine) {
     HeadlessDriver second;
     EXPECT_EQ(second.Find("/left over"), nullptr);
     EXPECT_EQ(Time::frameCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Notes whether the sound was held.
+class PauseWatchingAudio : public SilentAudioBackend {
+public:
+    explicit PauseWatchingAudio(std::vector<bool>& calls) : calls_(calls) {}
+    void SetPaused(bool paused) override { calls_.push_back(paused); }
+
+private:
+    std::vector<bool>& calls_;
+};
+
+TEST(HeadlessDriver, OutOfFocusTheClockStandsStillAndTheSoundIsHeld) {
+    HeadlessDriver driver;
+    std::vector<bool> pauses;
+    AudioBackend::Install(std::make_unique<PauseWatchingAudio>(pauses));
+    driver.Step(6);
+    const double before = Time::timeAsDouble();
+    driver.SetFocus(false);
+    EXPECT_FALSE(Input::hasFocus());
+    const double lost = Time::timeAsDouble();  // the frame that learnt of it still ran its time
+    driver.Step(30);
+    driver.StepSeconds(1);  // ends by frames, as the clock stands still
+    EXPECT_FALSE(driver.RunUntil([] { return false; }, 0.5));
+    EXPECT_DOUBLE_EQ(Time::timeAsDouble(), lost);
+    EXPECT_NEAR(lost - before, 1.0 / 60, 1e-9);
+    EXPECT_EQ(pauses, std::vector<bool>{true});
+
+    driver.SetFocus(true);
+    driver.Step(6);
+    EXPECT_NEAR(Time::timeAsDouble() - lost, 6.0 / 60, 1e-9);  // the first frame back is still
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    AudioBackend::Install(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The letterbox that maps the window onto the screen, and SDL events as the engine's input.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlEvents.h"
 
@@ -111,6 +113,26 @@ TEST(SdlEvents, KeysBecomeTheEngineKeysAndClosingQuits) {
     const auto closed = SdlEvents::Translate(quit, box);
     ASSERT_TRUE(closed);
     EXPECT_EQ(closed->type, InputEvent::Type::Quit);
+}
+
+TEST(SdlEvents, TheWindowLosingOrRegainingTheFocusIsAnEvent) {
+    const Letterbox box(SCREEN, {540, 960});
+    const struct {
+        Uint8 window;
+        std::optional<InputEvent::Type> type;
+    } cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, InputEvent::Type::FocusLost},
+        {SDL_WINDOWEVENT_MINIMIZED, InputEvent::Type::FocusLost},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, InputEvent::Type::FocusGained},
+        {SDL_WINDOWEVENT_MOVED, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = c.window;
+        const auto translated = SdlEvents::Translate(event, box);
+        EXPECT_EQ(translated ? std::optional(translated->type) : std::nullopt, c.type) << int(c.window);
+    }
 }
 
 }  // namespace

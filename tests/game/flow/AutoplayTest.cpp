@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/ads/SimulatedAdProvider.h"
@@ -22,7 +23,8 @@ std::vector<std::string> Lines(const std::string& text) {
 // One run of the bot on a fresh data folder, a new game unless the kingdom is prepared first;
 // its exit code and what it printed.
 std::pair<int, std::string> Play(GameScreen::Tables tables, AutoplayPolicy::Kind policy, int days,
-                                 const std::function<void(GameScreen&)>& prepare = {}) {
+                                 const std::function<void(GameScreen&)>& prepare = {},
+                                 Autoplay::Input input = Autoplay::Input::Taps) {
     engine::Random::Seed(42);
     GameScreen screen(tables);
     std::ostringstream out;
@@ -31,7 +33,7 @@ std::pair<int, std::string> Play(GameScreen::Tables tables, AutoplayPolicy::Kind
         screen.driver().Step(2);
         prepare(screen);
     }
-    Autoplay bot(screen.driver(), {.policy = policy, .days = days, .newGame = !prepare}, out);
+    Autoplay bot(screen.driver(), {.policy = policy, .input = input, .days = days, .newGame = !prepare}, out);
     const int exitCode = bot.Run();
     return {exitCode, out.str()};
 }
@@ -59,6 +61,34 @@ TEST(Autoplay, TheGameOverLinePrintsTheTitleTheScreenShowsWithAStableCode) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().find(R"({"kind":"gameOver","title":"KẾT THÚC","code":"UI_GameOver","message":")"), 0u)
         << lines.back();
+}
+
+// Each line without its game time, and the times.
+std::pair<std::vector<std::string>, std::vector<double>> Untimed(const std::string& out) {
+    std::pair<std::vector<std::string>, std::vector<double>> split;
+    for (const std::string& line : Lines(out)) {
+        engine::Json json = engine::Json::parse(line);
+        EXPECT_TRUE(json.contains("time")) << line;
+        split.second.push_back(json.value("time", -1.0));
+        json.erase("time");
+        split.first.push_back(json.dump());
+    }
+    return split;
+}
+
+TEST(Autoplay, ByKeysTheBotPlaysTheSameLinesAsByTapsAndEveryLineTellsItsGameTime) {
+    const auto [tapsExit, taps] = Play(GameScreen::Tables::Shipped, AutoplayPolicy::Kind::Wise, 2);
+    const auto [keysExit, keys] =
+        Play(GameScreen::Tables::Shipped, AutoplayPolicy::Kind::Wise, 2, {}, Autoplay::Input::Keys);
+    EXPECT_EQ(tapsExit, Autoplay::EXIT_DONE);
+    EXPECT_EQ(keysExit, Autoplay::EXIT_DONE);
+    const auto [tapLines, tapTimes] = Untimed(taps);
+    const auto [keyLines, keyTimes] = Untimed(keys);
+    ASSERT_GE(tapLines.size(), 12u);  // two days of six questions and a summary
+    EXPECT_EQ(keyLines, tapLines);
+    EXPECT_GT(tapTimes.front(), 1.0);  // the title and the first question come first
+    EXPECT_TRUE(std::is_sorted(tapTimes.begin(), tapTimes.end()));
+    EXPECT_TRUE(std::is_sorted(keyTimes.begin(), keyTimes.end()));
 }
 
 TEST(Autoplay, PlayThatCannotGoOnIsReportedAsStalled) {

@@ -231,7 +231,7 @@ TEST(GameplayFlow, AHappyPageGoesOnWithoutCountingAsTheDaysQuestion) {
     screen.Answer(true);
     ASSERT_TRUE(screen.WaitForPopup("popupSideEffect"));
     EXPECT_EQ(screen.driver().LabelText("/CanvasPopup/popupSideEffect/txtMessage"), "Và mọi người sống hạnh phúc.");
-    EXPECT_TRUE(screen.driver().IsActive("/ObjectPool/HappyEnding"));
+    EXPECT_TRUE(screen.driver().IsActive("/CanvasCaption/HappyEnding"));  // above the page and its dimming
     const std::int32_t gold = screen.kingdom().gold;
     screen.Force("ForcePage", false);  // the ordinary questions come back
     screen.Close("popupSideEffect");

@@ -72,6 +72,9 @@ TEST_F(ObjectPoolTest, HappyEndingCaptionsRiseFadeAndReturnToThePool) {
     world.driver().StepSeconds(1);
     EXPECT_NEAR(caption->transform().position().y, 3, 1e-4);
     EXPECT_FLOAT_EQ(text->color.a, 1);
+    world.driver().StepSeconds(2);  // held there to be read
+    EXPECT_NEAR(caption->transform().position().y, 3, 1e-4);
+    EXPECT_FLOAT_EQ(text->color.a, 1);
     world.driver().StepSeconds(2);
     EXPECT_GT(caption->transform().position().y, 3);
     EXPECT_LT(text->color.a, 1);

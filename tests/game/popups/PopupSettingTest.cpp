@@ -112,6 +112,46 @@ TEST(PopupSetting, PopsInAndOutAndOpensTheLanguageChoice) {
     EXPECT_TRUE(scene.log.Errors().empty()) << scene.log.Errors().front();
 }
 
+TEST(PopupSetting, EachComfortButtonStepsItsSettingAndShowsItInTheLanguageInUse) {
+    PopupScene scene;
+    scene.Show<PopupSetting>(POPUP);
+    scene.driver().StepSeconds(0.5);
+    auto value = [&](const char* button) {
+        return scene.driver().LabelText(PopupScene::PathIn(POPUP, std::string(button) + "/txtValue")).value_or("?");
+    };
+    EXPECT_EQ(value("btnTextSpeed"), "Vừa");
+    EXPECT_EQ(value("btnReducedMotion"), "Tắt");
+    EXPECT_EQ(value("btnSignNotices"), "Tắt");
+
+    struct Step {
+        const char* button;
+        const char* shown;
+        std::string_view key;
+        const char* stored;
+    };
+    const Step steps[] = {
+        {"btnTextSpeed", "Nhanh", "textSpeed", "fast"},    {"btnTextSpeed", "Tức thì", "textSpeed", "instant"},
+        {"btnTextSpeed", "Chậm", "textSpeed", "slow"},     {"btnTextSpeed", "Vừa", "textSpeed", "normal"},
+        {"btnReducedMotion", "Bật", "reducedMotion", "1"}, {"btnReducedMotion", "Tắt", "reducedMotion", "0"},
+        {"btnSignNotices", "Bật", "signNotices", "1"},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(scene.driver().Click(PopupScene::PathIn(POPUP, step.button))) << step.button;
+        EXPECT_EQ(value(step.button), step.shown);
+        const std::string stored = step.key == "textSpeed" ? Preferences::GetString(step.key)
+                                                           : std::to_string(Preferences::GetInt(step.key, -1));
+        EXPECT_EQ(stored, step.stored) << step.button;
+    }
+
+    // A language switch relabels them at once.
+    ASSERT_TRUE(scene.driver().Click(PopupScene::PathIn(POPUP, "btnLanguage")));
+    scene.driver().StepSeconds(0.5);
+    ASSERT_TRUE(scene.driver().Click(PopupScene::PathIn("popupLanguageChoose", "btnEnglish")));
+    EXPECT_EQ(value("btnTextSpeed"), "Normal");
+    EXPECT_EQ(value("btnSignNotices"), "On");
+    EXPECT_EQ(scene.driver().LabelText(PopupScene::PathIn(POPUP, "txtReducedMotion")), "Reduced motion");
+}
+
 // The desktop's exchange folder, pointed at a scratch folder for one test.
 class Downloads {
 public:

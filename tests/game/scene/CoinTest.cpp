@@ -71,4 +71,18 @@ TEST(Coin, ADropCalledAgainStartsOverFromTheTop) {
     EXPECT_FLOAT_EQ(object->transform().position().y, ground);
 }
 
+TEST(Coin, WithReducedMotionRestsWhereItLandsAtOnce) {
+    GameTestWorld world;
+    engine::Preferences::SetInt("reducedMotion", 1);
+    engine::GameObject* object = engine::GameObject::Create("coin");
+    object->transform().SetPosition({-2.35f, GROUND, 0});
+    Coin* coin = object->AddComponent<Coin>();
+    world.driver().Step();
+    coin->Fall();
+    EXPECT_FLOAT_EQ(object->transform().position().y, GROUND);
+    EXPECT_LE(std::abs(object->transform().rotation()), 45.0f);  // tilted as a falling coin lands
+    world.driver().StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(object->transform().position().y, GROUND);
+}
+
 }  // namespace

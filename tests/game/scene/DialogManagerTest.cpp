@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/routines/RoutineHandle.h"
+#include "common/game/GameScreen.h"
 #include "common/game/GameTestWorld.h"
 #include "game/scene/AudioSystem.h"
 
@@ -118,6 +119,39 @@ TEST_F(DialogManagerTest, TheTypewriterWritesSpeedCharactersPerStepWithAShortWai
             EXPECT_LE(gap, 0.02 + 2 * FRAME) << c.content;
         }
     }
+}
+
+TEST_F(DialogManagerTest, TheTextSpeedSettingTypesFewerOrMoreCharactersPerStepOrAllAtOnce) {
+    struct Case {
+        const char* speed;
+        std::vector<std::string> states;
+    };
+    const Case cases[] = {
+        {"slow", {"0", "01", "012", "0123", "01234", "012345", "0123456", "01234567", "012345678", "0123456789"}},
+        {"normal", {"012", "012345", "012345678", "0123456789"}},
+        {"fast", {"012345678", "0123456789"}},
+        {"instant", {"0123456789"}},
+    };
+    for (const Case& c : cases) {
+        engine::Preferences::SetString("textSpeed", c.speed);
+        dialog->txtQuestion->text = "old";
+        EXPECT_EQ(Type(std::string("0123456789"), 3).states, c.states) << c.speed;
+        EXPECT_FALSE(dialog->typing()) << c.speed;
+    }
+}
+
+TEST_F(DialogManagerTest, FinishingTheTypingShowsTheSentenceAtTheNextStepAndAnswersOnlyWhileTyping) {
+    EXPECT_FALSE(dialog->FinishTyping());
+    const std::string sentence(60, 'x');
+    engine::RoutineHandle run = dialog->StartCoroutine(dialog->IERunText(dialog->txtQuestion, sentence));
+    driver().Step(2);
+    ASSERT_TRUE(dialog->typing());
+    EXPECT_TRUE(dialog->FinishTyping());
+    driver().Step(2);
+    EXPECT_EQ(Question(), sentence);
+    EXPECT_FALSE(run.IsRunning());
+    EXPECT_FALSE(dialog->typing());
+    EXPECT_FALSE(dialog->FinishTyping());
 }
 
 TEST_F(DialogManagerTest, TheTypingSoundRunsOnlyWhileWriting) {
@@ -300,6 +334,22 @@ TEST_F(DialogManagerTest, TheTypewriterLeavesALabelSomeoneElseRewroteMeanwhile) 
     dialog->txtCharacterName->text = "Monk";
     ASSERT_TRUE(driver().RunUntil([&] { return !run.IsRunning(); }, 2));
     EXPECT_EQ(dialog->txtCharacterName->text, "Monk");
+}
+
+TEST(DialogOnTheGameScreen, ATapOnTheBoxFinishesTheSentenceBeingTyped) {
+    GameScreen screen(GameScreen::Tables::Shipped);
+    screen.Open();
+    ASSERT_TRUE(screen.driver().Click("/CanvasStart/btnContinue"));
+    DialogManager& dialog = *DialogManager::Instance;
+    ASSERT_TRUE(screen.driver().RunUntil([&] { return dialog.typing() && !dialog.txtQuestion->text.empty(); }));
+    const std::string sentence = dialog.sentences.at(static_cast<std::size_t>(dialog.currentSentense));
+    ASSERT_LT(dialog.txtQuestion->text.size(), sentence.size());
+    // Low in the box, clear of its buttons and labels.
+    const engine::Vector2 box = screen.driver().ScreenPointOf(dialog.gameObject());
+    screen.driver().Tap({box.x - 200, box.y - 60});
+    screen.driver().Step();
+    EXPECT_EQ(dialog.txtQuestion->text, sentence);
+    EXPECT_FALSE(dialog.typing());
 }
 
 }  // namespace

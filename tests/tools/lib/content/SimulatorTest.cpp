@@ -10,6 +10,7 @@
 
 #include "common/game/GameScreen.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Json.h"
 #include "game/flow/Autoplay.h"
 #include "game/flow/AutoplayLines.h"
 #include "tools/lib/content/TextAssetFolder.h"
@@ -50,7 +51,14 @@ Lines Autoplayed(AutoplayPolicy::Kind king, std::uint64_t seed, int days) {
     EXPECT_TRUE(screen.driver().LoadScene(0));
     Autoplay bot(screen.driver(), {.policy = king, .days = days, .newGame = true, .seed = seed}, out);
     EXPECT_EQ(bot.Run(), Autoplay::EXIT_DONE);
-    return Split(out.str());
+    // The simulator keeps no clock: the game time the bot adds is left out.
+    Lines lines;
+    for (const std::string& line : Split(out.str())) {
+        engine::Json json = engine::Json::parse(line);
+        json.erase("time");
+        lines.push_back(json.dump());
+    }
+    return lines;
 }
 
 Lines Simulated(AutoplayPolicy::Kind king, std::uint64_t seed, int days) {
