@@ -8,6 +8,12 @@
 // key, so a late-game kingdom with three maps of a thousand ids is copied and loaded with a
 // handful of allocations instead of three thousand. Keys are handed out as std::string_view;
 // they stay valid until the map is changed (an added key may move the buffer).
+//
+// Each map carries a lineage: a number no other map of the process had, renewed whenever its
+// keys could be lost or reordered (made, copied or moved into, moved from, cleared). While it
+// holds, every key found is still there at the same position, so a reader that looks the same
+// keys up again and again may keep their positions.
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -122,6 +128,8 @@ public:
         const Entry* entry_ = nullptr;
     };
 
+    static constexpr std::size_t NPOS = SIZE_MAX;
+
     OrderedMap() = default;
 
     const V* Find(std::string_view key) const { return Find(key, static_cast<std::uint32_t>(TextHash(key))); }
@@ -133,6 +141,13 @@ public:
         return slots_.empty() || slots_[at] == kEmpty ? nullptr : &entries_[slots_[at] - 1].value;
     }
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    // The position of the key (from 0, in the order of adding), NPOS when absent; `hash` is its
+    // TextHash, low half. The position holds for as long as the lineage does.
+    std::size_t IndexOf(std::string_view key, std::uint32_t hash) const {
+        std::size_t at = Locate(key, hash);
+        return slots_.empty() || slots_[at] == kEmpty ? NPOS : slots_[at] - 1;
+    }
+    std::uint64_t Lineage() const { return lineage_.value; }
 
     // Adds the key with `value` unless it is present; true when it was added.
     bool TryAdd(std::string_view key, V value) {
@@ -165,10 +180,12 @@ public:
 
     // The value of the entry added `index`-th (from 0).
     V& ValueAt(std::size_t index) { return entries_[index].value; }
+    const V& ValueAt(std::size_t index) const { return entries_[index].value; }
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     void clear() {
+        lineage_ = LineageTag();
         entries_.clear();
         keyChars_.clear();
         slots_.clear();
@@ -196,6 +213,28 @@ public:
     }
 
 private:
+    // A fresh number on every construction and assignment, either way of a move included: a
+    // map that received or gave away its entries is another map to the readers of positions.
+    struct LineageTag {
+        static std::uint64_t Next() {
+            static std::atomic<std::uint64_t> counter{0};
+            return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+        }
+        LineageTag() : value(Next()) {}
+        LineageTag(const LineageTag&) : value(Next()) {}
+        LineageTag(LineageTag&& o) noexcept : value(Next()) { o.value = Next(); }
+        LineageTag& operator=(const LineageTag&) {
+            value = Next();
+            return *this;
+        }
+        LineageTag& operator=(LineageTag&& o) noexcept {
+            value = Next();
+            o.value = Next();
+            return *this;
+        }
+        std::uint64_t value;
+    };
+
     static constexpr std::uint32_t kEmpty = 0;  // slots hold entry position + 1
     // The table keeps at least this many slots per entry. A quarter full, most probes end at
     // their first slot: whether a slot is taken is a branch no predictor can learn, and at
@@ -231,6 +270,7 @@ private:
     std::vector<Entry> entries_;
     std::string keyChars_;  // every key's characters, one after another
     std::vector<std::uint32_t> slots_;
+    LineageTag lineage_;
 };
 
 }  // namespace engine

@@ -159,9 +159,11 @@ public:
     bool IsCondition(int cell) const { return e_.cells[cell].condition; }
     bool Read(const HistoryMap* map, int cell) const {
         const List& list = e_.cells[cell];
+        // Most cells are the empty-cell marker, which reads false and logs nothing from a map.
+        if (map != nullptr && !list.ids) return false;
         bool any = false;
         // Every id is read: the log must name each missing one.
-        for (std::uint32_t i = list.first; i < list.first + list.count; ++i) any = ReadKey(map, table_.keys_[i]) || any;
+        for (std::uint32_t i = list.first; i < list.first + list.count; ++i) any = ReadKey(map, i) || any;
         return any;
     }
     bool Self(const HistoryMap* map) const { return ReadKey(map, e_.self); }
@@ -170,14 +172,28 @@ public:
     bool Programmer() const { return e_.programmer; }
 
 private:
-    bool ReadKey(const HistoryMap* map, const Key& key) const {
+    bool ReadKey(const HistoryMap* map, std::uint32_t index) const {
         if (map == nullptr) {
             engine::Log::Error("Dictionary is null");
             return false;
         }
+        const Key& key = table_.keys_[index];
         if (key.marker) return false;
+        std::vector<std::uint32_t>& at = table_.PositionsIn(*map);
+        if (at[index] != 0) return map->ValueAt(at[index] - 1);
+        return LookUp(*map, index, at);
+    }
+
+    // Kept out of line, so that the reads of found keys stay small.
+    [[gnu::noinline]] bool LookUp(const HistoryMap& map, std::uint32_t index, std::vector<std::uint32_t>& at) const {
+        const Key& key = table_.keys_[index];
         const std::string_view text = std::string_view(table_.chars_).substr(key.start, key.size);
-        if (const bool* value = map->Find(text, key.hash)) return *value;
+        // A missing key is looked up again next time: it may have been added since.
+        const std::size_t found = map.IndexOf(text, key.hash);
+        if (found != HistoryMap::NPOS) {
+            at[index] = static_cast<std::uint32_t>(found + 1);
+            return map.ValueAt(found);
+        }
         engine::Log::Error("Missing key in dictionary, key: " + std::string(text));
         return false;
     }
@@ -198,13 +214,24 @@ EventConditions::Prepared::Prepared(const std::vector<KingdomEvent>& events) : e
     }
 }
 
-EventConditions::Prepared::Key EventConditions::Prepared::AddKey(std::string_view raw) {
+std::uint32_t EventConditions::Prepared::AddKey(std::string_view raw) {
     std::string scratch;
     const std::string_view cleaned = Utils::CleanKey(raw, scratch);
-    Key key{static_cast<std::uint32_t>(chars_.size()), static_cast<std::uint32_t>(cleaned.size()),
-            static_cast<std::uint32_t>(engine::TextHash(cleaned)), cleaned == Constants::EMPTY_CELL};
+    keys_.push_back({static_cast<std::uint32_t>(chars_.size()), static_cast<std::uint32_t>(cleaned.size()),
+                     static_cast<std::uint32_t>(engine::TextHash(cleaned)), cleaned == Constants::EMPTY_CELL});
     chars_.append(cleaned);
-    return key;
+    return static_cast<std::uint32_t>(keys_.size() - 1);
+}
+
+std::vector<std::uint32_t>& EventConditions::Prepared::Relearn(const HistoryMap& map) const {
+    const std::uint64_t lineage = map.Lineage();
+    // Another map (a new kingdom, a loaded save): its positions are learnt afresh, in place of
+    // the table read the longest ago.
+    Positions& p = positions_[nextPositions_];
+    nextPositions_ = (nextPositions_ + 1) % 3;
+    p.lineage = lineage;
+    p.at.assign(keys_.size(), 0);
+    return p.at;
 }
 
 EventConditions::Prepared::List EventConditions::Prepared::AddList(std::string_view cell) {
@@ -213,7 +240,8 @@ EventConditions::Prepared::List EventConditions::Prepared::AddList(std::string_v
     std::size_t start = 0;
     while (true) {
         const std::size_t end = cell.find(LIST_SEPARATOR, start);
-        keys_.push_back(AddKey(cell.substr(start, end == std::string_view::npos ? end : end - start)));
+        const std::uint32_t key = AddKey(cell.substr(start, end == std::string_view::npos ? end : end - start));
+        list.ids = list.ids || !keys_[key].marker;
         ++list.count;
         if (end == std::string_view::npos) break;
         start = end + 1;

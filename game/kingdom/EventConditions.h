@@ -71,26 +71,46 @@ public:
             std::uint32_t hash = 0;
             bool marker = false;
         };
-        // One cell: its ids in keys_, and whether it is a condition (not exactly "_").
+        // One cell: its ids in keys_, whether it is a condition (not exactly "_"), and whether
+        // any of its ids is more than the marker, so that reading it needs a map at all.
         struct List {
             std::uint32_t first = 0;
             std::uint32_t count = 0;
             bool condition = false;
+            bool ids = false;
         };
         struct Event {
-            Key self;       // the event's own id, for its repetition rule
-            List cells[6];  // requireHappen, requireYes, requireNo, then the three exclusions
+            std::uint32_t self = 0;  // the event's own id in keys_, for its repetition rule
+            List cells[6];           // requireHappen, requireYes, requireNo, then the three exclusions
             Repeat repeat = Repeat::Any;
             Scripted scripted = Scripted::None;
             bool programmer = false;
         };
 
-        Key AddKey(std::string_view raw);
+        // Where each key of keys_ lies in one history map: its position + 1, 0 while not found
+        // there. Positions hold for the map's lineage, so a choice reads values without
+        // hashing; three tables, one for each map a kingdom has.
+        struct Positions {
+            std::uint64_t lineage = 0;
+            std::vector<std::uint32_t> at;
+        };
+
+        std::uint32_t AddKey(std::string_view raw);
         List AddList(std::string_view cell);
+        std::vector<std::uint32_t>& PositionsIn(const HistoryMap& map) const {
+            const std::uint64_t lineage = map.Lineage();
+            for (Positions& p : positions_)
+                if (p.lineage == lineage) return p.at;
+            return Relearn(map);
+        }
+        std::vector<std::uint32_t>& Relearn(const HistoryMap& map) const;
 
         const std::vector<KingdomEvent>* events_ = nullptr;
         std::vector<Event> prepared_;
         std::vector<Key> keys_;
         std::string chars_;
+        // A cache of lookups, not a state: the judges stay const.
+        mutable Positions positions_[3];
+        mutable std::uint32_t nextPositions_ = 0;
     };
 };

@@ -122,11 +122,16 @@ void EventSelection::LoadAllEvents() {
     if (!kingdom.selectYes) kingdom.selectYes.emplace();
     if (!kingdom.selectNo) kingdom.selectNo.emplace();
     if (!kingdom.happenedQueue) kingdom.happenedQueue.emplace();
+    // Called before every question: the ids are added once per list and maps, not each time.
+    HistoryMap* maps[3] = {&*kingdom.happens, &*kingdom.selectYes, &*kingdom.selectNo};
+    if (filledList_ == kingdomEvents && filledLineages_[0] == maps[0]->Lineage() &&
+        filledLineages_[1] == maps[1]->Lineage() && filledLineages_[2] == maps[2]->Lineage())
+        return;
     for (const KingdomEvent& e : *kingdomEvents) {
-        kingdom.happens->TryAdd(e.eventId, false);
-        kingdom.selectYes->TryAdd(e.eventId, false);
-        kingdom.selectNo->TryAdd(e.eventId, false);
+        for (HistoryMap* map : maps) map->TryAdd(e.eventId, false);
     }
+    filledList_ = kingdomEvents;
+    for (int kind = 0; kind < 3; ++kind) filledLineages_[kind] = maps[kind]->Lineage();
 }
 
 void EventSelection::Relabel() {

@@ -70,6 +70,10 @@ private:
     std::shared_ptr<const KingdomEvent> AskedLongestAgo(const KingdomEvent* previous);
 
     Needs needs_;
+    // The list whose every id the kingdom's three maps were last given, and the maps' lineages
+    // then: keys are never removed, so while both hold the maps lack none of them.
+    std::shared_ptr<const KingdomTables::EventList> filledList_;
+    std::uint64_t filledLineages_[3] = {};
     std::shared_ptr<const KingdomTables::EventList> preparedList_;
     EventConditions::Prepared prepared_;
     // A number for each distinct event id and character code of the prepared list, and each

@@ -43,3 +43,30 @@ TEST(OrderedMap, SixtyThousandIdsMadeToCollideCostWhatPlainOnesDo) {
 }
 
 }  // namespace
+
+// A reader keeps key positions while the lineage holds: every change that can lose or reorder
+// keys must renew it, and adding keys or changing values must not.
+TEST(OrderedMap, LineageChangesExactlyWhenPositionsMayNoLongerHold) {
+    engine::OrderedMap<bool> map;
+    map.TryAdd("a", false);
+    std::uint64_t before = map.Lineage();
+    map.TryAdd("b", true);
+    map.Set("a", true);
+    map.ValueAt(1) = false;
+    EXPECT_EQ(map.Lineage(), before);
+    EXPECT_EQ(map.IndexOf("b", static_cast<std::uint32_t>(engine::TextHash("b"))), 1u);
+    EXPECT_EQ(map.IndexOf("c", static_cast<std::uint32_t>(engine::TextHash("c"))), engine::OrderedMap<bool>::NPOS);
+
+    engine::OrderedMap<bool> copy = map;
+    EXPECT_NE(copy.Lineage(), map.Lineage());
+    before = map.Lineage();
+    engine::OrderedMap<bool> moved = std::move(map);
+    EXPECT_NE(moved.Lineage(), before);
+    EXPECT_NE(map.Lineage(), before);  // NOLINT(bugprone-use-after-move): the moved-from map is another map
+    before = copy.Lineage();
+    copy = moved;
+    EXPECT_NE(copy.Lineage(), before);
+    before = copy.Lineage();
+    copy.clear();
+    EXPECT_NE(copy.Lineage(), before);
+}

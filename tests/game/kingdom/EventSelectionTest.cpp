@@ -111,6 +111,30 @@ TEST_F(EventSelectionTest, RecentHistoryHoldsTheLast31Events) {
     }
 }
 
+// The choice keeps what it learnt of the kingdom's maps between questions; a map put in place
+// of another (a loaded save) is read afresh, whatever order its ids come in.
+TEST_F(EventSelectionTest, AKingdomMapReplacedBetweenQuestionsIsReadAfresh) {
+    ToldChallenge();
+    KingdomEvent follow = Event("B", "Minh");
+    follow.requireYes = "A";
+    SetEvents({Event("A", "Lan"), follow});
+    selection.storyEventHappenedToday = true;
+    selection.LoadAllEvents();
+    Kingdom().happenedQueue->push_back("A");
+    EXPECT_EQ(selection.GetKingdomEvent(), nullptr);
+
+    HistoryMap loaded;
+    loaded.TryAdd("B", false);
+    loaded.TryAdd("A", true);
+    Kingdom().selectYes = loaded;
+    Kingdom().happens.emplace();
+    selection.LoadAllEvents();
+    EXPECT_EQ(Kingdom().happens->size(), 2u);
+    ASSERT_NE(selection.GetKingdomEvent(), nullptr);
+    EXPECT_EQ(selection.GetKingdomEvent()->eventId, "B");
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(EventSelectionTest, RecentEventsAndThePreviousCharacterAreKeptAway) {
     ToldChallenge();
     SetEvents({Event("A", "Lan"), Event("B", "Lan"), Event("C", "Minh"), Event("D", "Minh"), Event("E", "Hoa")});
